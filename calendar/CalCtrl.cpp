@@ -1,0 +1,188 @@
+#include "calendar/CalCtrl.h"
+
+#include "platform/IException.h"
+#include "platform/NumberedIds.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+constexpr char readyText[] = "CalCtrl::readyId";
+constexpr char monthNameText[] = "CalCtrl::monthName";
+constexpr char yearStringText[] = "CalCtrl::yearString";
+constexpr char calReadyText[] = "CalCtrl::calReady";
+constexpr char calDateSelectedText[] = "CalCtrl::calDateSelected";
+constexpr char selectedDayText[] = "CalCtrl::selectedDay";
+constexpr char selectedyyyymmddText[] = "CalCtrl::selectedyyyymmddString";
+
+// A " " marks a cell outside the month, so the button keeps its height and shows nothing.
+const std::string blankCell = " ";
+
+std::string twoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+} // namespace
+
+const NotificationId CalCtrl::readyId { readyText };
+const NotificationId CalCtrl::monthNameId { monthNameText };
+const NotificationId CalCtrl::yearStringId { yearStringText };
+const NotificationId CalCtrl::calReadyId { calReadyText };
+const NotificationId CalCtrl::calDateSelectedId { calDateSelectedText };
+const NotificationId CalCtrl::selectedDayId { selectedDayText };
+const NotificationId CalCtrl::selectedyyyymmddStringId { selectedyyyymmddText };
+
+NotificationId CalCtrl::bttnTxtId(int cell)
+{
+    static const NumberedIds ids("CalCtrl::bttnTxt", 1, cellCount);
+    return ids[cell];
+}
+
+NotificationId CalCtrl::calDisAId(int cell)
+{
+    static const NumberedIds ids("CalCtrl::calDisA", 1, cellCount);
+    return canLieOutsideMonth(cell) ? ids[cell] : NotificationId();
+}
+
+CalCtrl::CalCtrl()
+    : m_date(DateValue::today())
+{
+}
+
+CalCtrl& CalCtrl::initializePart()
+{
+    makeConnections();
+    signal(readyId);
+    return *this;
+}
+
+bool CalCtrl::makeConnections()
+{
+    enableNotification();
+    return true;
+}
+
+CalCtrl& CalCtrl::setMonthName(const std::string& name)
+{
+    const int padding = (monthNameWidth - static_cast<int>(name.size())) / 2;
+    m_monthName = std::string(static_cast<std::size_t>(std::max(padding, 0)), ' ') + name;
+    signal(monthNameId);
+    return *this;
+}
+
+CalCtrl& CalCtrl::setYearString(const std::string& year)
+{
+    if (year != m_yearString) {
+        m_yearString = year;
+        signal(yearStringId);
+    }
+    return *this;
+}
+
+CalCtrl& CalCtrl::setBttnTxt(int cell, const std::string& text)
+{
+    std::string& current = m_bttnTxt.at(static_cast<std::size_t>(cell - 1));
+    if (text != current) {
+        current = text;
+        signal(bttnTxtId(cell));
+    }
+    return *this;
+}
+
+template <class Move>
+int CalCtrl::step(Move move)
+{
+    try {
+        move();
+    } catch (const IException&) {
+        // The date did not move; lay the month out again so that the cells outside it,
+        // re-enabled before the step, are disabled once more.
+        fillMonth();
+        throw;
+    }
+    return fillMonth();
+}
+
+int CalCtrl::setToday()
+{
+    m_date = DateValue::today();
+    fillMonth();
+    signal(calReadyId);
+    return 0;
+}
+
+int CalCtrl::prevMonth()
+{
+    return step([this] { m_date.subtractDays(1); });
+}
+
+int CalCtrl::prevYear()
+{
+    return step([this] { m_date.subtractDays(365); });
+}
+
+int CalCtrl::nextMonth()
+{
+    return step([this] { m_date.addDays(DateValue::daysInMonth(m_date.month(), m_date.year())); });
+}
+
+int CalCtrl::nextYear()
+{
+    return step([this] { m_date.addDays(366); });
+}
+
+int CalCtrl::firstOfMonth()
+{
+    m_date = DateValue(m_date.month(), 1, m_date.year());
+    setMonthName(m_date.monthName());
+    setYearString(std::to_string(m_date.year()));
+    return 0;
+}
+
+int CalCtrl::fillMonth()
+{
+    firstOfMonth();
+    const unsigned weekday = m_date.weekdayIndex(); // 0 Monday .. 6 Sunday
+    const int firstCell = weekday == 6 ? 1 : static_cast<int>(weekday) + 2;
+    for (int cell = 1; cell <= lastLeadingCell; ++cell) {
+        if (cell < firstCell) {
+            signal(calDisAId(cell));
+            setBttnTxt(cell, blankCell);
+        }
+    }
+    const int length = DateValue::daysInMonth(m_date.month(), m_date.year());
+    const int lastCell = firstCell + length - 1;
+    for (int cell = cellCount; cell >= firstTrailingCell; --cell) {
+        if (cell > lastCell) {
+            signal(calDisAId(cell));
+            setBttnTxt(cell, blankCell);
+        }
+    }
+    for (int day = 1; day <= length; ++day)
+        setBttnTxt(firstCell - 1 + day, std::to_string(day));
+    return 0;
+}
+
+CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
+{
+    const long day = std::strtol(dayNumber.c_str(), nullptr, 10);
+    // One less than the smallest long would overflow; that day is out of range anyway.
+    const long long offset = day == std::numeric_limits<long>::min() ? day : static_cast<long long>(day) - 1;
+    DateValue selected = m_date;
+    selected.addDays(offset);
+
+    m_date = selected;
+    m_selectedDay = m_date.asString();
+    signal(selectedDayId);
+    signal(calDateSelectedId);
+    setSelectedyyyymmddString(std::to_string(m_date.year()) + twoDigits(m_date.month()) + twoDigits(m_date.day()));
+    return *this;
+}
+
+CalCtrl& CalCtrl::setSelectedyyyymmddString(const std::string& text)
+{
+    m_selectedyyyymmddString = text;
+    signal(selectedyyyymmddStringId);
+    return *this;
+}

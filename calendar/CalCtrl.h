@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/DateValue.h"
+#include "platform/NotificationId.h"
+#include "platform/NotifierBase.h"
+
+#include <array>
+#include <string>
+
+// The calendar's brain, without any window: holds a date, lays its month out into 37
+// cells (seven to a row, Sunday first), publishes the month name and year, steps months
+// and years, and turns a chosen day into two date texts.
+class CalCtrl : public NotifierBase {
+public:
+    static constexpr int cellCount = 37;
+    // Cells that can lie outside the shown month; cells 7 to 28 always hold a day.
+    static constexpr int lastLeadingCell = 6;
+    static constexpr int firstTrailingCell = 29;
+    // Month names are centred in this many columns.
+    static constexpr int monthNameWidth = 9;
+
+    static const NotificationId readyId;
+    static const NotificationId monthNameId;
+    static const NotificationId yearStringId;
+    static const NotificationId calReadyId;
+    static const NotificationId calDateSelectedId;
+    static const NotificationId selectedDayId;
+    static const NotificationId selectedyyyymmddStringId;
+    // "CalCtrl::bttnTxt1" to "CalCtrl::bttnTxt37".
+    static NotificationId bttnTxtId(int cell);
+    // "CalCtrl::calDisA1" to "calDisA6" and "calDisA29" to "calDisA37"; null for other cells.
+    static NotificationId calDisAId(int cell);
+    static bool canLieOutsideMonth(int cell) { return cell <= lastLeadingCell || cell >= firstTrailingCell; }
+
+    // The date starts as today; nothing is signalled and notification stays off.
+    CalCtrl();
+
+    CalCtrl& initializePart();
+    bool makeConnections();
+
+    std::string monthName() const { return m_monthName; }
+    // Always signals, even for an unchanged name; stores the name centred in nine columns.
+    CalCtrl& setMonthName(const std::string& name);
+    std::string yearString() const { return m_yearString; }
+    CalCtrl& setYearString(const std::string& year);
+    // `cell` runs from 1 to 37.
+    std::string bttnTxt(int cell) const { return m_bttnTxt.at(static_cast<std::size_t>(cell - 1)); }
+    CalCtrl& setBttnTxt(int cell, const std::string& text);
+
+    // Navigation. A step that would leave the supported dates keeps the date, lays the
+    // same month out again and throws IException.
+    int setToday();
+    int prevMonth();
+    int prevYear();
+    int nextMonth();
+    int nextYear();
+    int fillMonth();
+    int firstOfMonth();
+
+    // The setter takes a day number of the shown month as text (read like strtol, base
+    // 10); the getter gives the chosen date in the short form "MM-DD-YY".
+    std::string selectedDay() const { return m_selectedDay; }
+    CalCtrl& setSelectedDay(const std::string& dayNumber);
+    std::string selectedyyyymmddString() const { return m_selectedyyyymmddString; }
+    CalCtrl& setSelectedyyyymmddString(const std::string& text);
+
+    // The date the controller stands on: the first of the shown month after a layout.
+    DateValue date() const { return m_date; }
+
+private:
+    template <class Move>
+    int step(Move move);
+
+    std::string m_monthName;
+    std::string m_yearString;
+    std::string m_selectedDay;
+    std::string m_selectedyyyymmddString;
+    DateValue m_date;
+    std::array<std::string, cellCount> m_bttnTxt;
+};

@@ -1,0 +1,31 @@
+#include "calendar/CalSelect.h"
+
+namespace {
+constexpr char readyText[] = "CalSelect::readyId";
+constexpr char calSelectedDayText[] = "CalSelect::calSelectedDay";
+} // namespace
+
+const NotificationId CalSelect::readyId { readyText };
+const NotificationId CalSelect::calSelectedDayId { calSelectedDayText };
+
+CalSelect& CalSelect::initializePart()
+{
+    makeConnections();
+    signal(readyId);
+    return *this;
+}
+
+bool CalSelect::makeConnections()
+{
+    enableNotification();
+    return true;
+}
+
+CalSelect& CalSelect::setCalSelectedDay(const std::string& day)
+{
+    if (day != m_calSelectedDay) {
+        m_calSelectedDay = day;
+        signal(calSelectedDayId);
+    }
+    return *this;
+}

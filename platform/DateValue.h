@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+// A calendar date stored as its Julian day number, from 1 January 1000 to 31 December 9999,
+// so every year has four digits. Anything that would leave that range throws IException
+// and leaves the date as it was.
+class DateValue {
+public:
+    static constexpr int minimumYear = 1000;
+    static constexpr int maximumYear = 9999;
+
+    // 1 January of `year` plus `dayOfYear` - 1 days; `dayOfYear` runs from 1 to 365 or 366.
+    DateValue(int year, int dayOfYear);
+    // `month` 1 to 12, `day` 1 to the month's length.
+    DateValue(int month, int day, int year);
+
+    // Today in local time, from Clock.
+    static DateValue today();
+    static int daysInMonth(int month, int year);
+    // "January" to "December"; throws for a month outside 1 to 12.
+    static std::string monthName(int month);
+
+    std::uint32_t julianDayNumber() const { return m_julianDay; }
+    // Monday 0 to Sunday 6.
+    unsigned weekdayIndex() const { return m_julianDay % 7; }
+    int year() const;
+    int month() const;
+    int day() const;
+    std::string monthName() const { return monthName(month()); }
+
+    DateValue& addDays(long long days);
+    DateValue& subtractDays(long long days);
+
+    // The short date form, "MM-DD-YY".
+    std::string asString() const;
+
+    friend bool operator==(const DateValue&, const DateValue&) = default;
+
+private:
+    explicit DateValue(std::chrono::year_month_day date);
+    std::chrono::year_month_day ymd() const;
+    class IException outOfRange(const std::string& step) const;
+
+    std::uint32_t m_julianDay;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/INotificationEvent.h"
+
+#include <vector>
+
+class NotifierBase;
+
+// Watches notifiers. Destroying an observer stops all its watching, so a notifier never
+// calls an observer that is gone.
+class IObserver {
+public:
+    IObserver() = default;
+    virtual ~IObserver();
+    IObserver(const IObserver&) = delete;
+    IObserver& operator=(const IObserver&) = delete;
+
+    // Watching a notifier twice has no further effect.
+    IObserver& startWatching(NotifierBase& notifier);
+    IObserver& stopWatching(NotifierBase& notifier);
+    // Stops watching every notifier, in the order watching started.
+    void stopWatchingAll();
+    bool isWatching(const NotifierBase& notifier) const;
+    const std::vector<NotifierBase*>& watched() const { return m_watched; }
+
+protected:
+    friend class NotifierBase;
+    virtual void dispatchNotificationEvent(const INotificationEvent& event) = 0;
+
+private:
+    std::vector<NotifierBase*> m_watched;
+};

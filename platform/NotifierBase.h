@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/INotificationEvent.h"
+#include "platform/NotificationId.h"
+
+#include <cstddef>
+#include <vector>
+
+class IObserver;
+
+// Something others can watch. Delivery rules:
+// - Delivery is synchronous and serves observers in the order they started watching; an
+//   observer may signal again while handling an event (nested delivery, same stack).
+// - Nothing is delivered while notification is disabled, which is how a notifier starts.
+// - An observer that stops watching (or is destroyed) during a delivery is never called
+//   again, not even by the delivery in progress; one that starts watching during a
+//   delivery receives the next event, not the current one. The slot of a leaving observer
+//   is cleared and swept after the outermost delivery, so the order of the rest is kept.
+// - On destruction the notifier signals `deletingId` (if enabled) and lets go of its
+//   observers; a delivery still running on the stack stops at once.
+class NotifierBase {
+public:
+    static const NotificationId deletingId;
+
+    NotifierBase() = default;
+    virtual ~NotifierBase();
+    NotifierBase(const NotifierBase&) = delete;
+    NotifierBase& operator=(const NotifierBase&) = delete;
+
+    NotifierBase& enableNotification(bool enable = true);
+    NotifierBase& disableNotification() { return enableNotification(false); }
+    bool isEnabledForNotification() const { return m_enabled; }
+
+    NotifierBase& notifyObservers(const INotificationEvent& event);
+    // Signals `id` from this notifier with the attribute-changed flag set.
+    void signal(NotificationId id, NotifierBase* eventData = nullptr)
+    {
+        if (m_enabled)
+            notifyObservers(INotificationEvent(id, *this, true, eventData));
+    }
+
+    std::size_t observerCount() const;
+
+private:
+    friend class IObserver;
+    void attach(IObserver& observer);
+    void detach(IObserver& observer);
+
+    struct Delivery;
+
+    std::vector<IObserver*> m_observers;
+    Delivery* m_innermostDelivery { nullptr };
+    bool m_needsSweep { false };
+    bool m_enabled { false };
+};

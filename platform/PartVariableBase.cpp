@@ -1,0 +1,7 @@
+#include "platform/PartVariableBase.h"
+
+namespace {
+constexpr char variableValueText[] = "PartVariableBase::variableValueId";
+}
+
+const NotificationId PartVariableBase::variableValueId { variableValueText };

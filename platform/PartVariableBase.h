@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/IObserver.h"
+#include "platform/NotificationId.h"
+#include "platform/NotifierBase.h"
+
+// A part that designates another part and passes that part's notifications on, so that
+// links can attach to "whichever part is current" before there is one.
+class PartVariableBase : public NotifierBase, public IObserver {
+public:
+    static const NotificationId variableValueId;
+
+    bool deleteOnRelease() const { return m_deleteOnRelease; }
+    void setDeleteOnRelease(bool deleteOnRelease) { m_deleteOnRelease = deleteOnRelease; }
+
+    // Whether a part is designated at the moment.
+    virtual bool designatesPart() const = 0;
+
+private:
+    bool m_deleteOnRelease { false };
+};

@@ -1,0 +1,54 @@
+#include "calendar/CalCtrl.h"
+#include "support/FixedToday.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+// Every month of the supported range, stepped to with nextMonth and checked against
+// std::chrono's own weekday and month length.
+TEST(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
+{
+    // Written out, not computed, so the padding rule is checked independently.
+    const char* const paddedNames[] = { " January", "February", "  March", "  April", "   May", "  June", "  July",
+        " August", "September", " October", "November", "December" };
+
+    const FixedToday today(1000, 1, 1);
+    CalCtrl calCtrl;
+    calCtrl.enableNotification();
+    Recorder spy;
+    spy.startWatching(calCtrl);
+    calCtrl.setToday();
+
+    int failures = 0;
+    for (year_month shown = year(1000) / January; shown <= year(9999) / December; shown += months(1)) {
+        const year_month_day first = shown / 1;
+        const int firstCell = static_cast<int>(weekday(sys_days(first)).c_encoding()) + 1; // Sunday in cell 1
+        const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
+        const int lastCell = firstCell + length - 1;
+        const unsigned monthIndex = static_cast<unsigned>(shown.month()) - 1;
+
+        bool ok = calCtrl.monthName() == paddedNames[monthIndex]
+            && calCtrl.yearString() == std::to_string(static_cast<int>(shown.year()));
+        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+            const bool inside = cell >= firstCell && cell <= lastCell;
+            ok = ok && calCtrl.bttnTxt(cell) == (inside ? std::to_string(cell - firstCell + 1) : " ");
+            ok = ok && spy.count(CalCtrl::calDisAId(cell)) == (inside || !CalCtrl::canLieOutsideMonth(cell) ? 0 : 1);
+        }
+        if (!ok && ++failures <= 5)
+            ADD_FAILURE() << "wrong layout for " << static_cast<int>(shown.year()) << "-" << monthIndex + 1;
+
+        spy.clear();
+        if (shown != year(9999) / December)
+            calCtrl.nextMonth();
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "platform/DateValue.h"
+#include "platform/IException.h"
+#include "support/FixedToday.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+struct KnownDate {
+    int year, month, day;
+    std::uint32_t julianDay;
+    unsigned weekday; // 0 Monday
+    const char* text;
+};
+
+// Julian day numbers from published tables; weekdays from a printed calendar.
+const KnownDate knownDates[] = {
+    { 1000, 1, 1, 2086303, 2, "01-01-00" },
+    { 1582, 10, 15, 2299161, 4, "10-15-82" },
+    { 2000, 1, 1, 2451545, 5, "01-01-00" },
+    { 2000, 2, 29, 2451604, 1, "02-29-00" },
+    { 2026, 12, 16, 2461391, 2, "12-16-26" },
+    { 9999, 12, 31, 5373484, 4, "12-31-99" },
+};
+
+TEST(DateValue, KnownDatesHaveTheirDayNumberWeekdayAndShortText)
+{
+    for (const KnownDate& known : knownDates) {
+        SCOPED_TRACE(known.text);
+        const DateValue date(known.month, known.day, known.year);
+        EXPECT_EQ(date.julianDayNumber(), known.julianDay);
+        EXPECT_EQ(date.weekdayIndex(), known.weekday);
+        EXPECT_EQ(date.asString(), known.text);
+        EXPECT_EQ(date.year(), known.year);
+        EXPECT_EQ(date.month(), known.month);
+        EXPECT_EQ(date.day(), known.day);
+    }
+}
+
+TEST(DateValue, DayOfYearCountsFromTheFirstOfJanuary)
+{
+    EXPECT_EQ(DateValue(2000, 60), DateValue(2, 29, 2000));
+    EXPECT_EQ(DateValue(2001, 60), DateValue(3, 1, 2001));
+    EXPECT_EQ(DateValue(2000, 366), DateValue(12, 31, 2000));
+    EXPECT_EQ(DateValue(2026, 350), DateValue(12, 16, 2026));
+}
+
+TEST(DateValue, ImpossibleOrOutOfRangeDatesAreRefused)
+{
+    EXPECT_THROW(DateValue(2001, 366), IException);
+    EXPECT_THROW(DateValue(2000, 0), IException);
+    EXPECT_THROW(DateValue(2, 29, 2001), IException);
+    EXPECT_THROW(DateValue(13, 1, 2001), IException);
+    EXPECT_THROW(DateValue(0, 1, 2001), IException);
+    EXPECT_THROW(DateValue(1, 32, 2001), IException);
+    EXPECT_THROW(DateValue(12, 31, 999), IException);
+    EXPECT_THROW(DateValue(1, 1, 10000), IException);
+    EXPECT_THROW(DateValue(INT_MIN, 1), IException);
+}
+
+TEST(DateValue, MonthLengthsFollowGregorianLeapYears)
+{
+    EXPECT_EQ(DateValue::daysInMonth(2, 1900), 28);
+    EXPECT_EQ(DateValue::daysInMonth(2, 2000), 29);
+    EXPECT_EQ(DateValue::daysInMonth(2, 2004), 29);
+    EXPECT_EQ(DateValue::daysInMonth(2, 2001), 28);
+    EXPECT_EQ(DateValue::daysInMonth(4, 2001), 30);
+    EXPECT_EQ(DateValue::daysInMonth(12, 9999), 31);
+    EXPECT_THROW(DateValue::daysInMonth(13, 2001), IException);
+}
+
+TEST(DateValue, MonthNamesAreFullEnglishNames)
+{
+    EXPECT_EQ(DateValue::monthName(1), "January");
+    EXPECT_EQ(DateValue::monthName(9), "September");
+    EXPECT_EQ(DateValue::monthName(12), "December");
+    EXPECT_EQ(DateValue(5, 3, 2001).monthName(), "May");
+    EXPECT_THROW(DateValue::monthName(0), IException);
+}
+
+TEST(DateValue, StepsWithinTheRangeMoveTheDate)
+{
+    DateValue date(12, 31, 1999);
+    date.addDays(1);
+    EXPECT_EQ(date, DateValue(1, 1, 2000));
+    date.subtractDays(366);
+    EXPECT_EQ(date, DateValue(12, 31, 1998));
+
+    DateValue last(12, 1, 9999);
+    last.addDays(30);
+    EXPECT_EQ(last.asString(), "12-31-99");
+}
+
+TEST(DateValue, StepsOutOfTheRangeThrowAndLeaveTheDateAlone)
+{
+    const long long counts[] = { 1, 366, LLONG_MAX, 99999999999LL };
+    for (const long long count : counts) {
+        DateValue last(12, 31, 9999);
+        EXPECT_THROW(last.addDays(count), IException) << count;
+        EXPECT_EQ(last, DateValue(12, 31, 9999));
+        EXPECT_THROW(last.subtractDays(-count), IException) << count;
+        EXPECT_EQ(last, DateValue(12, 31, 9999));
+
+        DateValue first(1, 1, 1000);
+        EXPECT_THROW(first.subtractDays(count), IException) << count;
+        EXPECT_THROW(first.addDays(-count), IException) << count;
+        EXPECT_EQ(first, DateValue(1, 1, 1000));
+    }
+    DateValue first(1, 1, 1000);
+    EXPECT_THROW(first.addDays(LLONG_MIN), IException);
+    EXPECT_THROW(first.subtractDays(LLONG_MIN), IException);
+    EXPECT_EQ(first, DateValue(1, 1, 1000));
+}
+
+TEST(DateValue, OutOfRangeErrorsSayWhatWentWrong)
+{
+    DateValue last(12, 31, 9999);
+    try {
+        last.addDays(1);
+        FAIL() << "no exception";
+    } catch (const IException& error) {
+        EXPECT_NE(error.text().find("12-31-99"), std::string::npos) << error.text();
+        EXPECT_NE(error.text().find("supported dates"), std::string::npos) << error.text();
+    }
+}
+
+TEST(DateValue, TodayComesFromTheClockInLocalTime)
+{
+    const FixedToday today(2026, 12, 16);
+    EXPECT_EQ(DateValue::today(), DateValue(12, 16, 2026));
+}
+
+} // namespace
