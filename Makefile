@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench screenshots clean
 
 all: build
 
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/dorvex_bench
+
+# Pictures of the windows for the README, drawn offscreen.
+screenshots: build
+	./$(BUILD)/tools/dorvex_screenshots docs
 
 clean:
 	rm -rf $(BUILD)

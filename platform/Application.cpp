@@ -1,0 +1,99 @@
+#include "platform/Application.h"
+
+#include "platform/IException.h"
+#include "platform/IFrameWindow.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+Application* currentApplication = nullptr;
+} // namespace
+
+Application::Application(int& argc, char** argv)
+{
+    if (currentApplication)
+        throw IException("There is already an application object.");
+    if (!QApplication::instance())
+        m_ownQApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
+    currentApplication = this;
+}
+
+Application::~Application()
+{
+    // Frames still open close now (their owned frames with them), then everything that
+    // deletes itself goes before the toolkit does.
+    for (IFrameWindow* frame : std::vector(m_openFrames))
+        frame->close();
+    deletePending();
+    currentApplication = nullptr;
+}
+
+Application& Application::current()
+{
+    if (!currentApplication)
+        throw IException("There is no application object.");
+    return *currentApplication;
+}
+
+int Application::run()
+{
+    const int code = QApplication::exec();
+    deletePending();
+    return code;
+}
+
+void Application::exit(int code)
+{
+    QApplication::exit(code);
+}
+
+void Application::deleteLater(IFrameWindow* frame)
+{
+    if (std::find(m_pendingDeletion.begin(), m_pendingDeletion.end(), frame) != m_pendingDeletion.end())
+        return;
+    m_pendingDeletion.push_back(frame);
+    if (!m_deletionPosted) {
+        m_deletionPosted = true;
+        QMetaObject::invokeMethod(
+            QApplication::instance(), [this] { deletePending(); }, Qt::QueuedConnection);
+    }
+}
+
+void Application::deletePending()
+{
+    m_deletionPosted = false;
+    // A destructor may queue further frames; take them in turn.
+    while (!m_pendingDeletion.empty()) {
+        IFrameWindow* frame = m_pendingDeletion.front();
+        m_pendingDeletion.erase(m_pendingDeletion.begin());
+        delete frame;
+    }
+}
+
+std::size_t Application::openFrameCount() const
+{
+    return m_openFrames.size();
+}
+
+void Application::frameCreated(IFrameWindow* frame)
+{
+    m_openFrames.push_back(frame);
+}
+
+void Application::frameClosed(IFrameWindow* frame)
+{
+    std::erase(m_openFrames, frame);
+    const bool ownerlessLeft = std::any_of(
+        m_openFrames.begin(), m_openFrames.end(), [](const IFrameWindow* open) { return open->owner() == nullptr; });
+    if (!ownerlessLeft)
+        QApplication::quit();
+}
+
+void Application::frameGone(IFrameWindow* frame)
+{
+    std::erase(m_openFrames, frame);
+    std::erase(m_pendingDeletion, frame);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class IFrameWindow;
+class QApplication;
+
+// The one application object of the process. It runs the event loop, which ends when no
+// frame window without an owner is left open, and deletes self-deleting frames once the
+// event that closed them has been handled.
+class Application {
+public:
+    // The arguments go to the toolkit unchanged, so its own options work.
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& current();
+
+    // Runs the event loop; returns the code given to exit(), 0 when the last window closed.
+    int run();
+    void exit(int code = 0);
+
+    // Deletes `frame` after the current event; at the latest when the application ends.
+    void deleteLater(IFrameWindow* frame);
+    // Deletes what is waiting now (tests call it in place of an event loop turn).
+    void deletePending();
+    std::size_t openFrameCount() const;
+
+    // Kept up to date by the frames themselves.
+    void frameCreated(IFrameWindow* frame);
+    void frameClosed(IFrameWindow* frame);
+    void frameGone(IFrameWindow* frame);
+
+private:
+    std::unique_ptr<QApplication> m_ownQApplication;
+    std::vector<IFrameWindow*> m_openFrames;
+    std::vector<IFrameWindow*> m_pendingDeletion;
+    bool m_deletionPosted { false };
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/NotificationId.h"
+#include "platform/NotifierBase.h"
+
+#include <string>
+
+class IFrameWindow;
+
+// Governs one frame's title bar: shows "object - view", or the object text alone while
+// the view text is empty.
+class FrameTitle : public NotifierBase {
+public:
+    static const NotificationId viewTextChangedId;
+
+    FrameTitle(IFrameWindow* frame, const std::string& objectText, const std::string& viewText = {},
+        unsigned long viewNumber = 0);
+
+    FrameTitle& setViewText(const char* viewText);
+    std::string viewText() const { return m_viewText; }
+    std::string objectText() const { return m_objectText; }
+    unsigned long viewNumber() const { return m_viewNumber; }
+
+private:
+    void update();
+
+    IFrameWindow* m_frame;
+    std::string m_objectText;
+    std::string m_viewText;
+    unsigned long m_viewNumber;
+};

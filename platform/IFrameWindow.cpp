@@ -1,0 +1,140 @@
+#include "platform/IFrameWindow.h"
+
+#include "platform/Application.h"
+#include "platform/qt/FrameWidget.h"
+
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+int desktopHeight()
+{
+    return IWindow::desktopWindow()->size().height;
+}
+} // namespace
+
+IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style style,
+    const std::string& title)
+    : IWindow(id, parent, nullptr, frameRect, new FrameWidget)
+    , m_style(style)
+{
+    auto* frameWidget = static_cast<FrameWidget*>(widget());
+    frameWidget->onClose = [this] { close(); };
+    frameWidget->setWindowTitle(QString::fromStdString(title));
+    constexpr Decorations d = nominalDecorations;
+    frameWidget->resize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
+    // For a top-level window, move() places the outer frame.
+    frameWidget->move(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
+    if (owner)
+        setOwner(owner);
+    Application::current().frameCreated(this);
+}
+
+IFrameWindow::~IFrameWindow()
+{
+    for (IFrameWindow* owned : std::vector(m_ownedFrames))
+        owned->close();
+    for (IFrameWindow* owned : m_ownedFrames)
+        owned->m_ownerFrame = nullptr;
+    if (m_ownerFrame)
+        m_ownerFrame->forgetOwned(this);
+    if (auto* frameWidget = static_cast<FrameWidget*>(widget()))
+        frameWidget->onClose = nullptr;
+    Application::current().frameGone(this);
+}
+
+IFrameWindow& IFrameWindow::setClient(IWindow* client)
+{
+    m_client = client;
+    if (auto* frameWidget = static_cast<FrameWidget*>(widget()); frameWidget && client && client->widget())
+        frameWidget->setClient(client->widget());
+    return *this;
+}
+
+IFrameWindow& IFrameWindow::close()
+{
+    if (m_closed)
+        return *this;
+    m_closed = true;
+    for (IFrameWindow* owned : std::vector(m_ownedFrames))
+        owned->close();
+
+    // The widgets may be inside a click handler right now: hide them at once and delete
+    // them after the event has been handled.
+    if (auto* frameWidget = static_cast<FrameWidget*>(releaseWidget())) {
+        frameWidget->onClose = nullptr;
+        frameWidget->hide();
+        frameWidget->deleteLater();
+    }
+    signal(windowDestroyedId);
+
+    if (m_ownerFrame) {
+        m_ownerFrame->forgetOwned(this);
+        m_ownerFrame = nullptr;
+    }
+    Application::current().frameClosed(this);
+    if (m_autoDelete)
+        Application::current().deleteLater(this);
+    return *this;
+}
+
+IFrameWindow& IFrameWindow::setOwner(IWindow* owner)
+{
+    if (m_ownerFrame) {
+        m_ownerFrame->forgetOwned(this);
+        m_ownerFrame = nullptr;
+    }
+    setOwnerWindow(owner);
+    IFrameWindow* ownerFrame = owner ? owner->frame() : nullptr;
+    if (ownerFrame == this)
+        ownerFrame = nullptr;
+    if (ownerFrame && !ownerFrame->m_closed) {
+        m_ownerFrame = ownerFrame;
+        ownerFrame->m_ownedFrames.push_back(this);
+        QWidget* mine = widget();
+        QWidget* theirs = ownerFrame->widget();
+        if (mine && theirs && mine->windowHandle() && theirs->windowHandle())
+            mine->windowHandle()->setTransientParent(theirs->windowHandle());
+    }
+    return *this;
+}
+
+IFrameWindow& IFrameWindow::setAutoDeleteObject(bool autoDelete)
+{
+    m_autoDelete = autoDelete;
+    if (autoDelete && m_closed)
+        Application::current().deleteLater(this);
+    return *this;
+}
+
+std::string IFrameWindow::title() const
+{
+    const QWidget* w = widget();
+    return w ? w->windowTitle().toStdString() : std::string();
+}
+
+IFrameWindow& IFrameWindow::setTitle(const std::string& title)
+{
+    if (QWidget* w = widget())
+        w->setWindowTitle(QString::fromStdString(title));
+    return *this;
+}
+
+IRectangle IFrameWindow::frameRect() const
+{
+    const QWidget* w = widget();
+    if (!w)
+        return {};
+    // The frame's corner is where the window manager put it; its size is the client's plus
+    // the nominal decorations, whatever the real ones are.
+    constexpr Decorations d = nominalDecorations;
+    const QPoint corner = w->frameGeometry().topLeft();
+    const ISize size { w->width() + d.left + d.right, w->height() + d.top + d.bottom };
+    return IRectangle(IPoint { corner.x(), desktopHeight() - corner.y() - size.height }, size);
+}
+
+void IFrameWindow::forgetOwned(IFrameWindow* owned)
+{
+    std::erase(m_ownedFrames, owned);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/IWindow.h"
+
+#include <string>
+#include <vector>
+
+// A top-level window with a title bar. Its rectangle is the outer frame, title bar and
+// borders included, in desktop coordinates; the client area is what lies inside the
+// nominal decorations below.
+//
+// Closing destroys the window at once: it disappears and `windowDestroyedId` is signalled
+// before close() returns. Frames it owns close first. The widgets themselves, and the object
+// when it deletes itself, go only after the current event has been handled.
+class IFrameWindow : public IWindow {
+public:
+    struct Style {
+        unsigned bits { 0 };
+        friend constexpr bool operator==(Style, Style) = default;
+    };
+    struct Decorations {
+        int left, right, top, bottom;
+    };
+    static constexpr Decorations nominalDecorations { 4, 4, 26, 4 };
+
+    IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style style,
+        const std::string& title);
+    ~IFrameWindow() override;
+
+    static Style defaultStyle() { return {}; }
+    Style style() const { return m_style; }
+
+    IFrameWindow& setClient(IWindow* client);
+    IWindow* client() const { return m_client; }
+
+    IFrameWindow& close();
+    bool isClosed() const { return m_closed; }
+
+    // Owned frames stay top-level windows; they are kept above their owner and close
+    // when the owner's frame closes.
+    IFrameWindow& setOwner(IWindow* owner);
+
+    // Delete this object once its window has been destroyed and the current event handled.
+    IFrameWindow& setAutoDeleteObject(bool autoDelete = true);
+    bool isAutoDeleteObject() const { return m_autoDelete; }
+
+    std::string title() const;
+    IFrameWindow& setTitle(const std::string& title);
+    // Where the frame lies now, in desktop coordinates: its outer corner as placed, and the
+    // client's size plus the nominal decorations.
+    IRectangle frameRect() const;
+
+    IFrameWindow* frame() override { return this; }
+
+private:
+    void forgetOwned(IFrameWindow* owned);
+
+    Style m_style;
+    IWindow* m_client { nullptr };
+    IFrameWindow* m_ownerFrame { nullptr };
+    std::vector<IFrameWindow*> m_ownedFrames;
+    bool m_closed { false };
+    bool m_autoDelete { false };
+};

@@ -1,0 +1,188 @@
+#include "platform/IWindow.h"
+
+#include "platform/qt/Surface.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+constexpr char textChangedText[] = "IWindow::textChanged";
+constexpr char windowDestroyedText[] = "IWindow::windowDestroyed";
+
+QColor toQt(Color color)
+{
+    switch (color.value()) {
+    case Color::white:
+        return Qt::white;
+    case Color::darkBlue:
+        return QColor(0, 0, 128);
+    case Color::paleGray:
+        return QColor(204, 204, 204);
+    }
+    return Qt::black;
+}
+
+// The desktop: parent of every frame, with the primary screen's size and no widget.
+class DesktopWindow final : public IWindow {
+public:
+    DesktopWindow() : IWindow(0, nullptr, nullptr, {}, nullptr) { }
+};
+} // namespace
+
+const NotificationId IWindow::textChangedId { textChangedText };
+const NotificationId IWindow::windowDestroyedId { windowDestroyedText };
+
+// Guards the widget: Qt deletes children with their parent, and this object may outlive it.
+class IWindow::Handle {
+public:
+    explicit Handle(QWidget* widget) : widget(widget) { }
+    QPointer<QWidget> widget;
+};
+
+IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect, QWidget* widget)
+    : m_id(id)
+    , m_parent(parent)
+    , m_owner(owner)
+    , m_rect(rect)
+    , m_handle(std::make_unique<Handle>(widget))
+{
+    if (!widget || !parent)
+        return;
+    if (auto* surface = dynamic_cast<Surface*>(parent->widget()))
+        surface->place(widget, rect);
+    widget->show(); // children show with their frame
+}
+
+IWindow::~IWindow()
+{
+    delete m_handle->widget.data();
+}
+
+QWidget* IWindow::widget() const
+{
+    return m_handle->widget.data();
+}
+
+QWidget* IWindow::releaseWidget()
+{
+    QWidget* released = widget();
+    m_handle->widget = nullptr;
+    return released;
+}
+
+bool IWindow::isWindowValid() const
+{
+    return widget() != nullptr;
+}
+
+IWindow* IWindow::desktopWindow()
+{
+    static DesktopWindow desktop;
+    return &desktop;
+}
+
+ISize IWindow::size() const
+{
+    if (QWidget* w = widget())
+        return { w->width(), w->height() };
+    if (this == desktopWindow()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? ISize { screen->geometry().width(), screen->geometry().height() } : ISize {};
+    }
+    return {};
+}
+
+IWindow& IWindow::enable(bool enable)
+{
+    if (QWidget* w = widget())
+        w->setEnabled(enable);
+    return *this;
+}
+
+bool IWindow::isEnabled() const
+{
+    const QWidget* w = widget();
+    return w && w->isEnabled();
+}
+
+IWindow& IWindow::show(bool visible)
+{
+    if (QWidget* w = widget())
+        w->setVisible(visible);
+    return *this;
+}
+
+bool IWindow::isVisible() const
+{
+    const QWidget* w = widget();
+    return w && w->isVisible();
+}
+
+IWindow& IWindow::setFocus()
+{
+    if (QWidget* w = widget()) {
+        w->setFocus();
+        if (w->isWindow() && w->isVisible())
+            w->activateWindow();
+    }
+    return *this;
+}
+
+bool IWindow::hasFocus() const
+{
+    const QWidget* w = widget();
+    return w && (w->hasFocus() || (w->isWindow() && w->isActiveWindow()));
+}
+
+IWindow& IWindow::setForegroundColor(Color color)
+{
+    if (QWidget* w = widget()) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, toQt(color));
+        palette.setColor(QPalette::ButtonText, toQt(color));
+        w->setPalette(palette);
+    }
+    return *this;
+}
+
+IWindow& IWindow::setBackgroundColor(Color color)
+{
+    if (QWidget* w = widget()) {
+        QPalette palette = w->palette();
+        palette.setColor(w->backgroundRole(), toQt(color));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
+    return *this;
+}
+
+IWindow& IWindow::setMinimumSize(ISize size)
+{
+    if (QWidget* w = widget())
+        w->setMinimumSize(size.width, size.height);
+    return *this;
+}
+
+ISize IWindow::minimumSize() const
+{
+    const QWidget* w = widget();
+    return w ? ISize { w->minimumWidth(), w->minimumHeight() } : ISize {};
+}
+
+IWindow& IWindow::setText(const char*)
+{
+    return *this;
+}
+
+std::string IWindow::text() const
+{
+    return {};
+}
+
+IFrameWindow* IWindow::frame()
+{
+    return m_parent ? m_parent->frame() : nullptr;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/IRectangle.h"
+#include "platform/NotificationId.h"
+#include "platform/NotifierBase.h"
+
+#include <memory>
+#include <string>
+
+class IFrameWindow;
+class QWidget;
+
+// A window on screen, and a notifier. Rectangles are in the parent's coordinates: origin at
+// its bottom-left corner, y growing upward; a control keeps its distance from that corner
+// when the parent is resized.
+//
+// The object may outlive its window: when a parent window is destroyed, its children's
+// windows go with it, but the child objects stay valid (their operations then do nothing
+// visible) until their owner deletes them.
+class IWindow : public NotifierBase {
+public:
+    // Signalled by every set-text, and by a text field when the user edits it.
+    static const NotificationId textChangedId;
+    // Signalled by a frame when its window is destroyed.
+    static const NotificationId windowDestroyedId;
+
+    // The reserved id of a frame's client window.
+    static constexpr unsigned long clientWindowId = 0x8008;
+
+    ~IWindow() override;
+
+    unsigned long id() const { return m_id; }
+    IWindow* parent() const { return m_parent; }
+    IWindow* owner() const { return m_owner; }
+    IRectangle rect() const { return m_rect; }
+    bool isWindowValid() const;
+
+    IWindow& enable(bool enable = true);
+    IWindow& disable() { return enable(false); }
+    bool isEnabled() const;
+    IWindow& show(bool visible = true);
+    bool isVisible() const;
+    IWindow& setFocus();
+    bool hasFocus() const;
+    IWindow& setForegroundColor(Color color);
+    IWindow& setBackgroundColor(Color color);
+    IWindow& setMinimumSize(ISize size);
+    ISize minimumSize() const;
+
+    // Controls that show a text override these; plain windows have none.
+    virtual IWindow& setText(const char* text);
+    virtual std::string text() const;
+
+    // Lets the desktop be the parent of frame windows.
+    static IWindow* desktopWindow();
+    ISize size() const;
+
+    // The frame whose window this one lies in (itself for a frame), or null.
+    virtual IFrameWindow* frame();
+
+    // The Qt widget behind this window; only the platform and tests look at it.
+    QWidget* widget() const;
+
+protected:
+    IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect, QWidget* widget);
+    void setOwnerWindow(IWindow* owner) { m_owner = owner; }
+    // Lets go of the widget without deleting it; the caller deletes it.
+    QWidget* releaseWidget();
+
+private:
+    class Handle;
+
+    unsigned long m_id;
+    IWindow* m_parent;
+    IWindow* m_owner;
+    IRectangle m_rect;
+    std::unique_ptr<Handle> m_handle;
+};

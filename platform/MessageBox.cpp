@@ -1,0 +1,25 @@
+#include "platform/MessageBox.h"
+
+#include "platform/IException.h"
+#include "platform/IWindow.h"
+
+#include <QMessageBox>
+
+namespace {
+MessageBox::Script script;
+} // namespace
+
+void MessageBox::setScript(Script newScript)
+{
+    script = std::move(newScript);
+}
+
+MessageBox::Response MessageBox::show(const IException& error)
+{
+    if (script)
+        return script(error.text());
+    QMessageBox box(QMessageBox::Critical, "Dorvex", QString::fromStdString(error.text()),
+        QMessageBox::Retry | QMessageBox::Cancel, m_owner ? m_owner->widget() : nullptr);
+    box.setDefaultButton(QMessageBox::Retry);
+    return box.exec() == QMessageBox::Retry ? retry : cancel;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/IWindow.h"
+
+// A one-line text the user may edit; an edit signals `textChangedId` like a set-text does.
+class TextField : public IWindow {
+public:
+    TextField(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect);
+
+    TextField& setText(const char* text) override;
+    std::string text() const override;
+};

@@ -1,0 +1,42 @@
+#include "shell/Startup.h"
+
+#include "platform/Application.h"
+#include "platform/IException.h"
+#include "platform/MessageBox.h"
+#include "shell/Dorvex.h"
+
+namespace {
+constexpr unsigned long mainWindowId = 15000;
+constexpr int cancelledExitCode = 1;
+} // namespace
+
+std::unique_ptr<Dorvex> buildMainWindow()
+{
+    const IRectangle rect = Dorvex::defaultFramingSpec();
+    const IFrameWindow::Style style = Dorvex::defaultStyle();
+    const std::string title = Dorvex::defaultTitle();
+    auto mainWindow = std::make_unique<Dorvex>(mainWindowId, IWindow::desktopWindow(), nullptr, rect, style, title);
+    mainWindow->initializePart();
+    return mainWindow;
+}
+
+int startUp(Application& application, const MainWindowBuilder& build)
+{
+    std::unique_ptr<Dorvex> mainWindow;
+    while (!mainWindow) {
+        try {
+            mainWindow = build();
+        } catch (const IException& error) {
+            MessageBox box(IWindow::desktopWindow());
+            if (box.show(error) != MessageBox::retry) {
+                application.exit(cancelledExitCode);
+                return cancelledExitCode;
+            }
+        }
+    }
+    // From here on the window deletes itself when it is closed.
+    Dorvex* const window = mainWindow.release();
+    window->setAutoDeleteObject(true);
+    window->show();
+    return application.run();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/Dorvex.h"
+
+#include <functional>
+#include <memory>
+
+class Application;
+
+// One attempt at building the main window: construct it and initialise it.
+using MainWindowBuilder = std::function<std::unique_ptr<Dorvex>()>;
+
+std::unique_ptr<Dorvex> buildMainWindow();
+
+// Builds the main window, offering retry or cancel in a message box while building fails,
+// shows it and runs the event loop. Returns 0 when the main window has closed, 1 when the
+// user cancelled after a failure. Only IException is offered for retry; anything else
+// passes on.
+int startUp(Application& application, const MainWindowBuilder& build = buildMainWindow);

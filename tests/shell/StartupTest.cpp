@@ -1,0 +1,90 @@
+#include "platform/Application.h"
+#include "platform/IException.h"
+#include "platform/MessageBox.h"
+#include "shell/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+int visibleWindows()
+{
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->isVisible() ? 1 : 0;
+    return count;
+}
+
+// Builds the real main window after `failures` failed attempts, and closes it as soon as the
+// event loop runs, noting how many windows were on screen then.
+struct Scenario {
+    int failures { 0 };
+    int attempts { 0 };
+    int windowsSeen { -1 };
+    std::vector<std::string> messages;
+
+    MainWindowBuilder builder()
+    {
+        return [this] {
+            if (attempts++ < failures)
+                throw IException("The main window could not be made.");
+            auto window = buildMainWindow();
+            QTimer::singleShot(0, [this, w = window.get()] {
+                windowsSeen = visibleWindows();
+                w->close();
+            });
+            return window;
+        };
+    }
+
+    Scenario(int failures, std::vector<MessageBox::Response> answers) : failures(failures)
+    {
+        MessageBox::setScript([this, answers](const std::string& text) {
+            messages.push_back(text);
+            return answers.at(messages.size() - 1);
+        });
+    }
+    ~Scenario() { MessageBox::setScript({}); }
+};
+
+TEST(StartUp, ASuccessfulBuildShowsOneWindowAndEndsWithZero)
+{
+    Scenario scenario(0, {});
+    EXPECT_EQ(startUp(Application::current(), scenario.builder()), 0);
+    EXPECT_EQ(scenario.windowsSeen, 1);
+    EXPECT_TRUE(scenario.messages.empty());
+    EXPECT_EQ(Application::current().openFrameCount(), 0u);
+}
+
+TEST(StartUp, RetryAfterAFailureBuildsAgainAndShowsOneWindow)
+{
+    Scenario scenario(2, { MessageBox::retry, MessageBox::retry });
+    EXPECT_EQ(startUp(Application::current(), scenario.builder()), 0);
+    EXPECT_EQ(scenario.attempts, 3);
+    EXPECT_EQ(scenario.windowsSeen, 1);
+    EXPECT_EQ(scenario.messages, (std::vector<std::string>(2, "The main window could not be made.")));
+}
+
+TEST(StartUp, CancelAfterAFailureEndsWithoutAWindow)
+{
+    Scenario scenario(1, { MessageBox::cancel });
+    EXPECT_EQ(startUp(Application::current(), scenario.builder()), 1);
+    EXPECT_EQ(scenario.attempts, 1);
+    EXPECT_EQ(visibleWindows(), 0);
+}
+
+TEST(StartUp, OtherFailuresAreNotOfferedForRetry)
+{
+    Scenario scenario(0, {});
+    const MainWindowBuilder broken = [] () -> std::unique_ptr<Dorvex> { throw std::logic_error("bug"); };
+    EXPECT_THROW(startUp(Application::current(), broken), std::logic_error);
+    EXPECT_TRUE(scenario.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+int main(int argc, char** argv)
+{
+    // Headless, on a 1024 x 768 desktop, in UTC (fixed clocks are given in UTC).
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" DORVEX_TEST_SCREEN, 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    testing::InitGoogleTest(&argc, argv);
+    Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}
