@@ -24,8 +24,12 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     frameWidget->setWindowTitle(QString::fromStdString(title));
     constexpr Decorations d = nominalDecorations;
     frameWidget->resize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
-    // For a top-level window, move() places the outer frame.
-    frameWidget->move(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
+    // Place the outer frame, not the client. Qt's move() places the client under some window
+    // managers; the native window's frame position is the outer corner everywhere.
+    const QPoint corner(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
+    frameWidget->winId();
+    frameWidget->move(corner);
+    frameWidget->windowHandle()->setFramePosition(corner);
     if (owner)
         setOwner(owner);
     Application::current().frameCreated(this);
