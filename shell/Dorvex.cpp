@@ -1,9 +1,16 @@
 #include "shell/Dorvex.h"
 
+#include "calendar/CalCtrl.h"
+#include "parts/ArgumentConnection.h"
+#include "parts/AttributeConnection.h"
+#include "parts/EventConnection.h"
+#include "picker/Calendar.h"
 #include "platform/Canvas.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
+#include "shell/CalendarVariable.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 
 namespace {
 constexpr char readyText[] = "Dorvex::readyId";
@@ -15,6 +22,15 @@ constexpr ISize frameSize { 381, 239 };
 unsigned long effectiveId(unsigned long requested)
 {
     return Dorvex::partWindowId ? Dorvex::partWindowId : requested;
+}
+
+// Copies one of the held calendar's date texts into a field.
+std::unique_ptr<Connection> dateCopy(
+    CalendarVariable& variable, NotificationId trigger, TextField& field, std::string (CalCtrl::*text)() const)
+{
+    return std::make_unique<ArgumentConnection<CalendarVariable, TextField>>(
+        variable, trigger, field, [text](CalendarVariable& v) { return (v.heldPart()->calCtrl().*text)(); },
+        [](TextField& f, const std::string& date) { f.setText(date.c_str()); });
 }
 } // namespace
 
@@ -38,6 +54,22 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     m_selectDateButton = std::make_unique<PushButton>(partWindowId + 3, canvas, canvas, IRectangle(139, 17, 95, 30));
     m_dateLabel = std::make_unique<StaticText>(partWindowId + 4, canvas, canvas, IRectangle(18, 159, 77, 21));
     m_yyyymmddLabel = std::make_unique<StaticText>(partWindowId + 5, canvas, canvas, IRectangle(197, 159, 79, 21));
+    m_calendarVariable = std::make_unique<CalendarVariable>();
+    m_calendarFactory = std::make_unique<DorvexCalendarFactoryFactory>(partWindowId);
+
+    m_selectDateConnection = std::make_unique<EventConnection<DorvexCalendarFactoryFactory>>(*m_selectDateButton,
+        PushButton::buttonPressedId, *m_calendarFactory, operation::run(&DorvexCalendarFactoryFactory::create));
+    // The canvas becomes the owner of whichever calendar the variable holds.
+    m_ownerConnection = std::make_unique<AttributeConnection<Canvas, CalendarVariable>>(*canvas, *m_calendarVariable,
+        AttributeConnection<Canvas, CalendarVariable>::End {
+            {}, [](Canvas& owner, CalendarVariable& v) { v.heldPart()->setOwner(&owner); } },
+        AttributeConnection<Canvas, CalendarVariable>::End {});
+    m_newCalendarConnection = std::make_unique<EventConnection<CalendarVariable>>(*m_calendarFactory,
+        DorvexCalendarFactoryFactory::newObjectCreatedId, *m_calendarVariable,
+        [](CalendarVariable& v, const INotificationEvent& event) { v.setValue(dynamic_cast<Calendar*>(event.eventData())); });
+    m_dateConnection = dateCopy(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField, &CalCtrl::selectedDay);
+    m_yyyymmddConnection = dateCopy(
+        *m_calendarVariable, Calendar::CalyyyymmddString, *m_yyyymmddField, &CalCtrl::selectedyyyymmddString);
 
     setFocus();
     setClient(canvas);
@@ -48,6 +80,13 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
 
 Dorvex::~Dorvex()
 {
+    for (Connection* link : connections())
+        link->unwire();
+    m_selectDateConnection.reset();
+    m_ownerConnection.reset();
+    m_newCalendarConnection.reset();
+    m_dateConnection.reset();
+    m_yyyymmddConnection.reset();
     // The canvas goes before the controls it parents; the control objects stay valid
     // until their own turn.
     m_clientCanvas.reset();
@@ -56,6 +95,14 @@ Dorvex::~Dorvex()
     m_selectDateButton.reset();
     m_dateLabel.reset();
     m_yyyymmddLabel.reset();
+    m_calendarVariable.reset();
+    m_calendarFactory.reset();
+}
+
+std::array<Connection*, 5> Dorvex::connections() const
+{
+    return { m_selectDateConnection.get(), m_ownerConnection.get(), m_newCalendarConnection.get(),
+        m_dateConnection.get(), m_yyyymmddConnection.get() };
 }
 
 Dorvex& Dorvex::initializePart()
@@ -68,7 +115,11 @@ Dorvex& Dorvex::initializePart()
 bool Dorvex::makeConnections()
 {
     for (NotifierBase* part : std::initializer_list<NotifierBase*> { this, m_clientCanvas.get(), m_dateField.get(),
-             m_yyyymmddField.get(), m_selectDateButton.get(), m_dateLabel.get(), m_yyyymmddLabel.get() })
+             m_yyyymmddField.get(), m_selectDateButton.get(), m_dateLabel.get(), m_yyyymmddLabel.get(),
+             m_calendarVariable.get(), m_calendarFactory.get() })
         part->enableNotification();
+    for (Connection* link : connections())
+        link->wire();
+    m_ownerConnection->synchronize();
     return true;
 }

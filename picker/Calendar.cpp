@@ -1,0 +1,305 @@
+#include "picker/Calendar.h"
+
+#include "calendar/CalCtrl.h"
+#include "calendar/CalReset.h"
+#include "calendar/CalSelect.h"
+#include "parts/ArgumentConnection.h"
+#include "parts/AttributeConnection.h"
+#include "parts/EventConnection.h"
+#include "platform/Canvas.h"
+#include "platform/FrameTitle.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+
+namespace {
+
+constexpr char readyText[] = "Calendar::readyId";
+constexpr char calDateSelectedText[] = "Calendar::CalDateSelected";
+constexpr char calDateStringText[] = "Calendar::CalDateString";
+constexpr char calyyyymmddStringText[] = "Calendar::CalyyyymmddString";
+
+// Where the frame sits: its top edge 103 pixels below the top of the desktop.
+constexpr IPoint frameCornerFromTop { 45, 423 };
+constexpr ISize frameSize { 303, 320 };
+
+// The day grid: 7 columns of buttons, 6 rows from the top; row 6 holds two buttons.
+constexpr ISize dayButtonSize { 42, 30 };
+constexpr std::array<int, 6> rowY { 201, 170, 139, 108, 78, 47 };
+
+struct GridPlace {
+    int row, column;
+    constexpr int cell() const { return 7 * (row - 1) + column; }
+};
+
+// Day buttons in creation order (dayButton1 first) and the grid place each one takes.
+constexpr std::array<GridPlace, Calendar::dayButtonCount> dayButtonPlaces { {
+    { 1, 1 }, { 1, 2 }, { 1, 3 }, { 1, 4 }, { 1, 5 }, { 1, 6 }, { 1, 7 },
+    { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 2, 6 }, { 2, 7 }, { 2, 1 },
+    { 3, 1 }, { 3, 3 }, { 3, 5 }, { 3, 4 }, { 3, 6 }, { 3, 7 },
+    { 4, 1 }, { 4, 2 }, { 4, 3 }, { 4, 4 }, { 4, 5 }, { 4, 6 }, { 4, 7 },
+    { 3, 2 }, { 6, 1 },
+    { 5, 2 }, { 5, 3 }, { 5, 4 }, { 5, 5 }, { 5, 6 }, { 5, 7 }, { 5, 1 },
+    { 6, 2 },
+} };
+
+// The button number (1 to 37) that shows each cell.
+constexpr std::array<int, CalCtrl::cellCount + 1> buttonOfCell = [] {
+    std::array<int, CalCtrl::cellCount + 1> result {};
+    for (int button = 1; button <= Calendar::dayButtonCount; ++button)
+        result[static_cast<std::size_t>(dayButtonPlaces[static_cast<std::size_t>(button - 1)].cell())] = button;
+    return result;
+}();
+
+IRectangle dayButtonRect(GridPlace place)
+{
+    return IRectangle(IPoint { dayButtonSize.width * (place.column - 1), rowY[static_cast<std::size_t>(place.row - 1)] },
+        dayButtonSize);
+}
+
+struct LabelPlace {
+    const char* text;
+    IRectangle rect;
+    Color color;
+};
+
+// Sunday first, each centred over its column.
+constexpr std::array<LabelPlace, Calendar::weekdayCount> weekdayLabels { {
+    { "S", { 15, 236, 12, 16 }, Color::white },
+    { "M", { 57, 236, 12, 16 }, Color::white },
+    { "T", { 99, 236, 12, 16 }, Color::white },
+    { "W", { 141, 236, 12, 16 }, Color::white },
+    { "T", { 183, 236, 12, 16 }, Color::white },
+    { "F", { 225, 236, 12, 16 }, Color::white },
+    { "S", { 267, 236, 12, 16 }, Color::white },
+} };
+constexpr LabelPlace monthLabelPlace { "Month Name", { 106, 266, 80, 21 }, Color::white };
+constexpr LabelPlace yearLabelPlace { "9999", { 129, 14, 37, 21 }, Color::paleGray };
+
+// Window ids are partWindowId plus these offsets; day button n has offset n.
+enum IdOffset : unsigned long {
+    firstWeekdayLabel = 38,
+    monthLabelId = 45,
+    yearLabelId,
+    prevMonthButtonId,
+    nextMonthButtonId,
+    prevYearButtonId,
+    nextYearButtonId,
+};
+
+unsigned long effectiveId(unsigned long requested)
+{
+    return Calendar::partWindowId ? Calendar::partWindowId : requested;
+}
+
+// The cells that can lie outside a month, in the order their links are wired.
+std::vector<int> edgeCells()
+{
+    std::vector<int> cells;
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        if (CalCtrl::canLieOutsideMonth(cell))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+void showText(IWindow& control, const std::string& text)
+{
+    control.setText(text.c_str());
+}
+
+} // namespace
+
+const NotificationId Calendar::readyId { readyText };
+const NotificationId Calendar::CalDateSelected { calDateSelectedText };
+const NotificationId Calendar::CalDateString { calDateStringText };
+const NotificationId Calendar::CalyyyymmddString { calyyyymmddStringText };
+
+IRectangle Calendar::defaultFramingSpec()
+{
+    const int desktopHeight = desktopWindow()->size().height;
+    return IRectangle(IPoint { frameCornerFromTop.x, desktopHeight - frameCornerFromTop.y }, frameSize);
+}
+
+Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
+    const std::string& title)
+    : IFrameWindow(effectiveId(windowId), parent, owner, rect, style, title)
+    , m_todayDate(DateValue::today())
+{
+    partWindowId = effectiveId(windowId);
+    m_clientCanvas = std::make_unique<Canvas>(clientWindowId, this, this);
+    Canvas* const canvas = m_clientCanvas.get();
+    for (int button = 1; button <= dayButtonCount; ++button) {
+        m_dayButtons[static_cast<std::size_t>(button - 1)] = std::make_unique<PushButton>(
+            partWindowId + static_cast<unsigned long>(button), canvas, canvas,
+            dayButtonRect(dayButtonPlaces[static_cast<std::size_t>(button - 1)]));
+    }
+    for (int label = 1; label <= weekdayCount; ++label) {
+        m_weekdayLabels[static_cast<std::size_t>(label - 1)] = std::make_unique<StaticText>(
+            partWindowId + firstWeekdayLabel + static_cast<unsigned long>(label - 1), canvas, canvas,
+            weekdayLabels[static_cast<std::size_t>(label - 1)].rect);
+    }
+    m_monthLabel = std::make_unique<StaticText>(partWindowId + monthLabelId, canvas, canvas, monthLabelPlace.rect);
+    m_yearLabel = std::make_unique<StaticText>(partWindowId + yearLabelId, canvas, canvas, yearLabelPlace.rect);
+    m_prevMonthButton
+        = std::make_unique<PictureButton>(partWindowId + prevMonthButtonId, canvas, canvas, IRectangle(62, 264, 30, 26));
+    m_nextMonthButton
+        = std::make_unique<PictureButton>(partWindowId + nextMonthButtonId, canvas, canvas, IRectangle(199, 265, 33, 24));
+    m_prevYearButton
+        = std::make_unique<PictureButton>(partWindowId + prevYearButtonId, canvas, canvas, IRectangle(87, 13, 29, 25));
+    m_nextYearButton
+        = std::make_unique<PictureButton>(partWindowId + nextYearButtonId, canvas, canvas, IRectangle(175, 13, 29, 25));
+    m_calCtrl = std::make_unique<CalCtrl>();
+    m_calReset = std::make_unique<CalReset>();
+    m_calSelect = std::make_unique<CalSelect>();
+    m_frameTitle = std::make_unique<FrameTitle>(this, "Current Date");
+    makeLinks();
+
+    setFocus();
+    setClient(canvas);
+    canvas->setBackgroundColor(Color::darkBlue);
+    for (int button = 1; button <= dayButtonCount; ++button) {
+        showText(dayButton(button), std::to_string(dayButtonPlaces[static_cast<std::size_t>(button - 1)].cell()));
+        if (button == 1)
+            dayButton(button).setMinimumSize(dayButtonSize);
+    }
+    for (int label = 1; label <= weekdayCount; ++label) {
+        const LabelPlace& place = weekdayLabels[static_cast<std::size_t>(label - 1)];
+        weekdayLabel(label).setText(place.text);
+        weekdayLabel(label).setForegroundColor(place.color);
+    }
+    m_monthLabel->setText(monthLabelPlace.text);
+    m_monthLabel->setForegroundColor(monthLabelPlace.color);
+    m_yearLabel->setText(yearLabelPlace.text);
+    m_yearLabel->setForegroundColor(yearLabelPlace.color);
+    m_prevMonthButton->setForegroundColor(Color::white);
+    m_prevMonthButton->setPicture(PictureButton::previousMonth);
+    m_nextMonthButton->setPicture(PictureButton::nextMonth);
+    m_prevYearButton->setPicture(PictureButton::previousYear);
+    m_nextYearButton->setPicture(PictureButton::nextYear);
+}
+
+Calendar::~Calendar()
+{
+    stopWatching(*m_calCtrl);
+    for (const auto& link : m_links)
+        link->unwire();
+    for (auto& link : m_links)
+        link.reset();
+    m_links.clear();
+    // Subparts in creation order; the canvas goes first, its controls stay valid objects.
+    m_clientCanvas.reset();
+    for (auto& button : m_dayButtons)
+        button.reset();
+    for (auto& label : m_weekdayLabels)
+        label.reset();
+    m_monthLabel.reset();
+    m_yearLabel.reset();
+    m_prevMonthButton.reset();
+    m_nextMonthButton.reset();
+    m_prevYearButton.reset();
+    m_nextYearButton.reset();
+    m_calCtrl.reset();
+    m_calReset.reset();
+    m_calSelect.reset();
+    m_frameTitle.reset();
+}
+
+PushButton& Calendar::buttonForCell(int cell) const
+{
+    return dayButton(buttonOfCell.at(static_cast<std::size_t>(cell)));
+}
+
+void Calendar::makeLinks()
+{
+    using operation::run;
+    using operation::runWith;
+    auto add = [this](auto* link) { m_links.emplace_back(link); };
+    // A two-way link between a controller text and a control's text.
+    auto textLink = [&](NotificationId changeId, std::string (CalCtrl::*get)() const,
+                        CalCtrl& (CalCtrl::*set)(const std::string&), IWindow& control) {
+        add(new AttributeConnection<CalCtrl, IWindow>(*m_calCtrl, control,
+            { changeId, [get](CalCtrl& c, IWindow& w) { showText(w, (c.*get)()); } },
+            { IWindow::textChangedId, [set](CalCtrl& c, IWindow& w) { (c.*set)(w.text()); } }));
+    };
+    const std::vector<int> edges = edgeCells();
+
+    add(new EventConnection<CalCtrl>(*this, readyId, *m_calCtrl, run(&CalCtrl::setToday)));         // 1
+    add(new EventConnection<IWindow>(*m_calCtrl, CalCtrl::calReadyId, *this, run(&IWindow::setFocus))); // 2
+    add(new EventConnection<IWindow>(*m_calCtrl, CalCtrl::calReadyId, *this, runWith(&IWindow::show, true))); // 3
+    textLink(CalCtrl::monthNameId, &CalCtrl::monthName, &CalCtrl::setMonthName, *m_monthLabel);    // 4
+    textLink(CalCtrl::yearStringId, &CalCtrl::yearString, &CalCtrl::setYearString, *m_yearLabel); // 5
+    for (const int cell : edges) // 6 to 20
+        add(new EventConnection<IWindow>(*m_calCtrl, CalCtrl::calDisAId(cell), buttonForCell(cell), run(&IWindow::disable)));
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) { // 21 to 57
+        add(new AttributeConnection<CalCtrl, IWindow>(*m_calCtrl, buttonForCell(cell),
+            { CalCtrl::bttnTxtId(cell), [cell](CalCtrl& c, IWindow& w) { showText(w, c.bttnTxt(cell)); } },
+            { IWindow::textChangedId, [cell](CalCtrl& c, IWindow& w) { c.setBttnTxt(cell, w.text()); } }));
+    }
+    for (const int cell : edges) // 58 to 72
+        add(new EventConnection<IWindow>(*m_calReset, CalReset::resetBttnsId, buttonForCell(cell),
+            runWith(&IWindow::enable, true)));
+    for (int cell = CalCtrl::cellCount; cell >= 1; --cell) { // 73 to 109
+        add(new ArgumentConnection<PushButton, CalSelect>(buttonForCell(cell), PushButton::buttonPressedId, *m_calSelect,
+            &PushButton::text, [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); }));
+    }
+    add(new ArgumentConnection<CalSelect, CalCtrl>(*m_calSelect, CalSelect::calSelectedDayId, *m_calCtrl, // 110
+        &CalSelect::calSelectedDay, [](CalCtrl& c, const std::string& day) { c.setSelectedDay(day); }));
+    add(new EventConnection<IFrameWindow>(*m_calSelect, CalSelect::calSelectedDayId, *this, run(&IFrameWindow::close))); // 111
+    add(new AttributeConnection<const DateValue, FrameTitle>(m_todayDate, *m_frameTitle, // 112
+        { {}, [](const DateValue& date, FrameTitle& title) { title.setViewText(date.asString().c_str()); } }, {}));
+    add(new EventConnection<CalReset>(*m_prevMonthButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns))); // 113
+    add(new EventConnection<CalCtrl>(*m_prevMonthButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::prevMonth)));     // 114
+    add(new EventConnection<CalReset>(*m_nextMonthButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns))); // 115
+    add(new EventConnection<CalCtrl>(*m_nextMonthButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::nextMonth)));     // 116
+    add(new EventConnection<CalReset>(*m_prevYearButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns)));  // 117
+    add(new EventConnection<CalReset>(*m_nextYearButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns)));  // 118
+    add(new EventConnection<CalCtrl>(*m_prevYearButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::prevYear)));       // 119
+    add(new EventConnection<CalCtrl>(*m_nextYearButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::nextYear)));       // 120
+}
+
+Calendar& Calendar::initializePart()
+{
+    startWatching(*m_calCtrl);
+    makeConnections();
+    signal(readyId);
+    return *this;
+}
+
+bool Calendar::makeConnections()
+{
+    enableNotification();
+    m_clientCanvas->enableNotification();
+    for (const auto& button : m_dayButtons)
+        button->enableNotification();
+    for (const auto& label : m_weekdayLabels)
+        label->enableNotification();
+    for (NotifierBase* part : std::initializer_list<NotifierBase*> { m_monthLabel.get(), m_yearLabel.get(),
+             m_prevMonthButton.get(), m_nextMonthButton.get(), m_prevYearButton.get(), m_nextYearButton.get(),
+             m_calCtrl.get(), m_calReset.get(), m_calSelect.get(), m_frameTitle.get() })
+        part->enableNotification();
+
+    for (const auto& link : m_links)
+        link->wire();
+    // The first copy: the controller's texts are still empty, so labels and buttons are
+    // cleared, and the title gets today's date.
+    for (const auto& link : m_links)
+        link->synchronize();
+    return true;
+}
+
+void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
+{
+    // The controller's results, republished under the window's own names.
+    static const std::array<std::pair<const NotificationId*, const NotificationId*>, 3> republished { {
+        { &CalCtrl::calDateSelectedId, &CalDateSelected },
+        { &CalCtrl::selectedDayId, &CalDateString },
+        { &CalCtrl::selectedyyyymmddStringId, &CalyyyymmddString },
+    } };
+    for (const auto& [incoming, outgoing] : republished) {
+        if (event.notificationId() == *incoming && &event.notifier() == m_calCtrl.get()) {
+            notifyObservers(INotificationEvent(*outgoing, *this, event.attributeChanged(), event.eventData()));
+            return;
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/DateValue.h"
+#include "platform/IFrameWindow.h"
+#include "platform/IObserver.h"
+#include "platform/NotificationId.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CalCtrl;
+class CalReset;
+class CalSelect;
+class Canvas;
+class Connection;
+class FrameTitle;
+class PictureButton;
+class PushButton;
+class StaticText;
+
+// The date-picker window: one month as 37 day buttons under the weekday initials, the month
+// name between two month buttons above, the year between two year buttons below. Pressing
+// a day publishes the date (CalDateString, CalDateSelected, CalyyyymmddString, in that
+// order) and closes the window. The date itself lives in calCtrl().
+class Calendar : public IFrameWindow, public IObserver {
+public:
+    static constexpr int dayButtonCount = 37;
+    static constexpr int weekdayCount = 7;
+    static constexpr int linkCount = 120;
+
+    // Fixed by the first Calendar constructed; every later one takes its ids from it.
+    static inline unsigned long partWindowId = 0;
+    static const NotificationId readyId;
+    static const NotificationId CalDateSelected;
+    static const NotificationId CalDateString;
+    static const NotificationId CalyyyymmddString;
+
+    static IRectangle defaultFramingSpec();
+    static std::string defaultTitle() { return "Calendar"; }
+
+    Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
+        const std::string& title);
+    ~Calendar() override;
+
+    virtual Calendar& initializePart();
+    bool makeConnections();
+
+    // The parts, for the wiring, the main window and tests. Day buttons are numbered in
+    // creation order (1 to 37), which is not the order of the cells they show.
+    CalCtrl& calCtrl() const { return *m_calCtrl; }
+    CalSelect& calSelect() const { return *m_calSelect; }
+    CalReset& calReset() const { return *m_calReset; }
+    FrameTitle& frameTitle() const { return *m_frameTitle; }
+    Canvas& clientCanvas() const { return *m_clientCanvas; }
+    PushButton& dayButton(int number) const { return *m_dayButtons.at(static_cast<std::size_t>(number - 1)); }
+    // The button that shows cell `cell` (1 to 37, row by row, Sunday first).
+    PushButton& buttonForCell(int cell) const;
+    StaticText& weekdayLabel(int number) const { return *m_weekdayLabels.at(static_cast<std::size_t>(number - 1)); }
+    StaticText& monthLabel() const { return *m_monthLabel; }
+    StaticText& yearLabel() const { return *m_yearLabel; }
+    PictureButton& prevMonthButton() const { return *m_prevMonthButton; }
+    PictureButton& nextMonthButton() const { return *m_nextMonthButton; }
+    PictureButton& prevYearButton() const { return *m_prevYearButton; }
+    PictureButton& nextYearButton() const { return *m_nextYearButton; }
+    DateValue todayDate() const { return m_todayDate; }
+    // Link n of the wiring is links()[n - 1].
+    const std::vector<std::unique_ptr<Connection>>& links() const { return m_links; }
+
+protected:
+    void dispatchNotificationEvent(const INotificationEvent& event) override;
+
+private:
+    void makeLinks();
+
+    std::unique_ptr<Canvas> m_clientCanvas;
+    std::array<std::unique_ptr<PushButton>, dayButtonCount> m_dayButtons;
+    std::array<std::unique_ptr<StaticText>, weekdayCount> m_weekdayLabels;
+    std::unique_ptr<StaticText> m_monthLabel;
+    std::unique_ptr<StaticText> m_yearLabel;
+    std::unique_ptr<PictureButton> m_prevMonthButton;
+    std::unique_ptr<PictureButton> m_nextMonthButton;
+    std::unique_ptr<PictureButton> m_prevYearButton;
+    std::unique_ptr<PictureButton> m_nextYearButton;
+    std::unique_ptr<CalCtrl> m_calCtrl;
+    std::unique_ptr<CalReset> m_calReset;
+    std::unique_ptr<CalSelect> m_calSelect;
+    std::unique_ptr<FrameTitle> m_frameTitle;
+    DateValue m_todayDate;
+    std::vector<std::unique_ptr<Connection>> m_links;
+};
