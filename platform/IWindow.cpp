@@ -49,8 +49,8 @@ IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
     , m_rect(rect)
     , m_handle(std::make_unique<Handle>(widget))
 {
-    if (!widget || !parent)
-        return;
+    if (!widget || !parent || !parent->widget())
+        return; // a frame: shown only when asked
     if (auto* surface = dynamic_cast<Surface*>(parent->widget()))
         surface->place(widget, rect);
     widget->show(); // children show with their frame

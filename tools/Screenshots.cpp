@@ -1,8 +1,15 @@
-// Renders the windows offscreen into PNG files: `dorvex_screenshots <folder>`.
+// Draws the windows offscreen into PNG files: `dorvex_screenshots <folder>`. The clock is
+// pinned to 16 December 2026 so that the pictures come out the same every time.
+#include "picker/Calendar.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
 #include "shell/Startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 #include <QString>
@@ -10,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 bool save(const IWindow& window, const QString& path)
@@ -19,16 +27,35 @@ bool save(const IWindow& window, const QString& path)
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
     return saved;
 }
+
+void press(const IWindow& button, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        static_cast<QAbstractButton*>(button.widget())->click();
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Clock::setFixedTime(1797422400); // 16 December 2026, noon UTC
     Application application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("docs");
 
     auto mainWindow = buildMainWindow();
     mainWindow->show();
-    const bool ok = save(*mainWindow, folder + "/main-window.png");
+    bool ok = save(*mainWindow, folder + "/main-window.png");
+
+    press(mainWindow->selectDateButton());
+    const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
+    ok = save(calendar, folder + "/calendar-today.png") && ok;
+
+    press(calendar.prevYearButton(), 11);
+    press(calendar.prevMonthButton(), 10);
+    ok = save(calendar, folder + "/calendar-february-2015.png") && ok;
+
+    mainWindow->close();
     return ok ? 0 : 1;
 }

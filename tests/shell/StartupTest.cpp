@@ -79,6 +79,20 @@ TEST(StartUp, CancelAfterAFailureEndsWithoutAWindow)
     EXPECT_EQ(visibleWindows(), 0);
 }
 
+TEST(StartUp, AWindowFromAFailedAttemptIsNeverShown)
+{
+    Scenario scenario(0, { MessageBox::cancel });
+    int windowsAtFailure = -1;
+    const MainWindowBuilder failsLate = [&]() -> std::unique_ptr<Dorvex> {
+        const auto window = buildMainWindow();
+        windowsAtFailure = visibleWindows();
+        throw IException("initialisation failed");
+    };
+    EXPECT_EQ(startUp(Application::current(), failsLate), 1);
+    EXPECT_EQ(windowsAtFailure, 0);
+    EXPECT_EQ(visibleWindows(), 0);
+}
+
 TEST(StartUp, OtherFailuresAreNotOfferedForRetry)
 {
     Scenario scenario(0, {});

@@ -1,0 +1,178 @@
+#include "calendar/CalCtrl.h"
+#include "calendar/CalReset.h"
+#include "calendar/CalSelect.h"
+#include "parts/Connection.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/FrameTitle.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The cell each day button shows, in button order, as the window's layout table gives it.
+constexpr int cellOfButton[Calendar::dayButtonCount + 1] = { 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 8, 15, 17,
+    19, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 16, 36, 30, 31, 32, 33, 34, 35, 29, 37 };
+
+std::unique_ptr<Calendar> makeCalendar()
+{
+    auto calendar = std::make_unique<Calendar>(15006, IWindow::desktopWindow(), nullptr, Calendar::defaultFramingSpec(),
+        IFrameWindow::defaultStyle(), Calendar::defaultTitle());
+    calendar->enableNotification();
+    return calendar;
+}
+
+TEST(CalendarWindow, BeforeWiringShowsThePlaceholdersInReadingOrder)
+{
+    const FixedToday today(2026, 12, 16);
+    const auto calendar = makeCalendar();
+    EXPECT_EQ(calendar->id(), 15006u);
+    for (int button = 1; button <= Calendar::dayButtonCount; ++button) {
+        const PushButton& control = calendar->dayButton(button);
+        EXPECT_EQ(control.id(), 15006u + static_cast<unsigned long>(button));
+        EXPECT_EQ(control.text(), std::to_string(cellOfButton[button])) << button;
+        EXPECT_EQ(&calendar->buttonForCell(cellOfButton[button]), &control);
+    }
+    EXPECT_EQ(calendar->dayButton(1).minimumSize(), (ISize { 42, 30 }));
+    EXPECT_EQ(calendar->dayButton(8).rect(), IRectangle(42, 170, 42, 30)) << "row 2, column 2";
+    EXPECT_EQ(calendar->dayButton(14).rect(), IRectangle(0, 170, 42, 30)) << "row 2, column 1";
+    EXPECT_EQ(calendar->monthLabel().text(), "Month Name");
+    EXPECT_EQ(calendar->yearLabel().text(), "9999");
+    EXPECT_EQ(calendar->weekdayLabel(1).text(), "S");
+    EXPECT_EQ(calendar->weekdayLabel(4).text(), "W");
+    EXPECT_EQ(calendar->nextYearButton().id(), 15056u);
+    EXPECT_EQ(calendar->title(), "Current Date");
+    EXPECT_EQ(Calendar::defaultFramingSpec(), IRectangle(45, 768 - 423, 303, 320));
+}
+
+TEST(CalendarWindow, EveryControlLiesInsideTheClientArea)
+{
+    const auto calendar = makeCalendar();
+    calendar->show();
+    const QRect client = calendar->clientCanvas().widget()->rect();
+    for (const QObject* child : calendar->clientCanvas().widget()->children()) {
+        if (const auto* control = qobject_cast<const QWidget*>(child))
+            EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
+    }
+}
+
+TEST(CalendarWindow, AfterWiringTheTextsAreEmptyUntilReady)
+{
+    const FixedToday today(2026, 12, 16);
+    const auto calendar = makeCalendar();
+    Recorder spy;
+    spy.startWatching(*calendar);
+    calendar->makeConnections();
+    EXPECT_EQ(calendar->monthLabel().text(), "");
+    EXPECT_EQ(calendar->yearLabel().text(), "");
+    EXPECT_EQ(calendar->dayButton(37).text(), "");
+    EXPECT_EQ(calendar->title(), "Current Date - 12-16-26");
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_TRUE(spy.entries.empty());
+}
+
+// Link n's source, trigger and target, written out from the wiring table.
+struct ExpectedLink {
+    const void* source;
+    NotificationId trigger;
+    const void* target;
+};
+
+TEST(CalendarWindow, WiresItsHundredAndTwentyLinksInTheirFixedOrder)
+{
+    const auto c = makeCalendar();
+    const Calendar& cal = *c;
+    const void* self = static_cast<const IWindow*>(&cal);
+    std::vector<ExpectedLink> expected {
+        { self, Calendar::readyId, &cal.calCtrl() },
+        { &cal.calCtrl(), CalCtrl::calReadyId, self },
+        { &cal.calCtrl(), CalCtrl::calReadyId, self },
+        { &cal.calCtrl(), CalCtrl::monthNameId, &cal.monthLabel() },
+        { &cal.calCtrl(), CalCtrl::yearStringId, &cal.yearLabel() },
+    };
+    const int edges[] = { 1, 2, 3, 4, 5, 6, 29, 30, 31, 32, 33, 34, 35, 36, 37 };
+    // The button of each cell, from the cell table (cell 8 is dayButton14, and so on).
+    const int buttonOfCell[] = { 0, 1, 2, 3, 4, 5, 6, 7, 14, 8, 9, 10, 11, 12, 13, 15, 28, 16, 18, 17, 19, 20, 21, 22,
+        23, 24, 25, 26, 27, 36, 30, 31, 32, 33, 34, 35, 29, 37 };
+    auto button = [&](int cell) -> const void* { return &cal.dayButton(buttonOfCell[cell]); };
+    for (int cell : edges)
+        expected.push_back({ &cal.calCtrl(), CalCtrl::calDisAId(cell), button(cell) });
+    for (int cell = 1; cell <= 37; ++cell)
+        expected.push_back({ &cal.calCtrl(), CalCtrl::bttnTxtId(cell), button(cell) });
+    for (int cell : edges)
+        expected.push_back({ &cal.calReset(), CalReset::resetBttnsId, button(cell) });
+    for (int cell = 37; cell >= 1; --cell)
+        expected.push_back({ button(cell), PushButton::buttonPressedId, &cal.calSelect() });
+    expected.push_back({ &cal.calSelect(), CalSelect::calSelectedDayId, &cal.calCtrl() });
+    expected.push_back({ &cal.calSelect(), CalSelect::calSelectedDayId, self });
+    expected.push_back({ nullptr, {}, &cal.frameTitle() });
+    const PictureButton* prevMonth = &cal.prevMonthButton();
+    const PictureButton* nextMonth = &cal.nextMonthButton();
+    const PictureButton* prevYear = &cal.prevYearButton();
+    const PictureButton* nextYear = &cal.nextYearButton();
+    for (const auto& [from, to] : std::initializer_list<std::pair<const void*, const void*>> { { prevMonth, &cal.calReset() },
+             { prevMonth, &cal.calCtrl() }, { nextMonth, &cal.calReset() }, { nextMonth, &cal.calCtrl() },
+             { prevYear, &cal.calReset() }, { nextYear, &cal.calReset() }, { prevYear, &cal.calCtrl() },
+             { nextYear, &cal.calCtrl() } })
+        expected.push_back({ from, PushButton::buttonPressedId, to });
+
+    ASSERT_EQ(cal.links().size(), 120u);
+    ASSERT_EQ(expected.size(), 120u);
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        const Connection& link = *cal.links()[n];
+        SCOPED_TRACE("link " + std::to_string(n + 1));
+        if (expected[n].source)
+            EXPECT_EQ(link.source(), expected[n].source);
+        EXPECT_EQ(link.trigger(), expected[n].trigger);
+        EXPECT_EQ(link.target(), expected[n].target);
+    }
+    // The order matters where links share a notifier: re-enable before stepping.
+    EXPECT_EQ(cal.links()[112]->target(), &cal.calReset());
+    EXPECT_EQ(cal.links()[113]->target(), &cal.calCtrl());
+}
+
+TEST(CalendarWindow, RepublishesOnlyItsOwnControllersDateNotifications)
+{
+    const FixedToday today(2001, 3, 5);
+    const auto first = makeCalendar();
+    const auto second = makeCalendar();
+    first->initializePart();
+    second->initializePart();
+    Recorder spy;
+    spy.startWatching(*first);
+
+    second->calCtrl().setSelectedDay("7");
+    first->calCtrl().setMonthName("March");
+    first->calCtrl().setBttnTxt(9, "x");
+    EXPECT_TRUE(spy.entries.empty());
+
+    first->calCtrl().setSelectedDay("7");
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "Calendar::CalDateString", "Calendar::CalDateSelected",
+                               "Calendar::CalyyyymmddString" }));
+    EXPECT_EQ(spy.entries[0].notifier, static_cast<NotifierBase*>(first.get()));
+    EXPECT_EQ(spy.count(Calendar::readyId), 0) << "registered after initializePart";
+}
+
+TEST(CalendarWindow, TextsChangedOnTheControlsGoBackToTheController)
+{
+    const FixedToday today(2001, 3, 5);
+    const auto calendar = makeCalendar();
+    calendar->initializePart();
+    calendar->buttonForCell(9).setText("nine");
+    calendar->yearLabel().setText("1999");
+    calendar->frameTitle().setViewText("elsewhere");
+    EXPECT_EQ(calendar->calCtrl().bttnTxt(9), "nine");
+    EXPECT_EQ(calendar->calCtrl().yearString(), "1999");
+    EXPECT_EQ(calendar->todayDate(), DateValue(3, 5, 2001));
+}
+
+} // namespace

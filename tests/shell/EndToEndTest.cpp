@@ -1,0 +1,180 @@
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "platform/TextField.h"
+#include "shell/CalendarVariable.h"
+#include "shell/Dorvex.h"
+#include "shell/Startup.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono;
+
+// The main window as start-up builds it, on 16 December 2026.
+struct EndToEnd : testing::Test {
+    FixedToday today { 2026, 12, 16 };
+    std::unique_ptr<Dorvex> mainWindow = buildMainWindow();
+
+    EndToEnd() { mainWindow->show(); }
+    ~EndToEnd() override
+    {
+        mainWindow->close();
+        mainWindow.reset();
+        settle();
+    }
+
+    Calendar& selectDate()
+    {
+        click(mainWindow->selectDateButton());
+        Calendar* calendar = mainWindow->calendarVariable().heldPart();
+        if (!calendar)
+            throw std::runtime_error("no calendar opened");
+        return *calendar;
+    }
+
+    // Every cell of `shown` holds its day and is enabled; every other cell is blank and disabled.
+    static void expectMonth(const Calendar& calendar, year_month shown)
+    {
+        const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
+        const int lastCell = firstCell + static_cast<int>(static_cast<unsigned>((shown / last).day())) - 1;
+        EXPECT_EQ(calendar.yearLabel().text(), std::to_string(static_cast<int>(shown.year())));
+        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+            const bool inside = cell >= firstCell && cell <= lastCell;
+            const PushButton& button = calendar.buttonForCell(cell);
+            EXPECT_EQ(button.text(), inside ? std::to_string(cell - firstCell + 1) : " ") << "cell " << cell;
+            EXPECT_EQ(button.isEnabled(), inside) << "cell " << cell;
+        }
+    }
+
+    static void clickTimes(const IWindow& button, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            click(button);
+    }
+
+    // Presses the day button that shows `day`.
+    static void pickDay(const Calendar& calendar, int day)
+    {
+        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+            if (calendar.buttonForCell(cell).text() == std::to_string(day)) {
+                click(calendar.buttonForCell(cell));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button shows " << day;
+    }
+};
+
+TEST_F(EndToEnd, SelectDateOpensACalendarOnTodaysMonth)
+{
+    const Calendar& calendar = selectDate();
+    EXPECT_TRUE(calendar.isVisible());
+    EXPECT_EQ(calendar.id(), 15006u);
+    EXPECT_EQ(calendar.title(), "Current Date - 12-16-26");
+    EXPECT_EQ(calendar.monthLabel().text(), "December");
+    expectMonth(calendar, year(2026) / December);
+    EXPECT_EQ(calendar.owner(), static_cast<IWindow*>(&mainWindow->clientCanvas()));
+}
+
+TEST_F(EndToEnd, TheFourPictureButtonsStepMonthsAndYears)
+{
+    const Calendar& calendar = selectDate();
+    clickTimes(calendar.prevYearButton(), 11);
+    clickTimes(calendar.prevMonthButton(), 10);
+    EXPECT_EQ(calendar.monthLabel().text(), "February");
+    expectMonth(calendar, year(2015) / February); // 28 days from a Sunday
+
+    clickTimes(calendar.prevYearButton(), 15);
+    clickTimes(calendar.prevMonthButton(), 1);
+    EXPECT_EQ(calendar.monthLabel().text(), " January");
+    expectMonth(calendar, year(2000) / January); // 31 days from a Saturday
+
+    clickTimes(calendar.nextMonthButton(), 3);
+    EXPECT_EQ(calendar.monthLabel().text(), "  April");
+    expectMonth(calendar, year(2000) / April); // 30 days from a Saturday
+
+    clickTimes(calendar.nextYearButton(), 4);
+    clickTimes(calendar.prevMonthButton(), 2);
+    expectMonth(calendar, year(2004) / February); // a leap February from a Sunday
+}
+
+TEST_F(EndToEnd, PressingADayFillsBothFieldsAndClosesTheCalendar)
+{
+    Calendar& calendar = selectDate();
+    clickTimes(calendar.prevYearButton(), 11);
+    clickTimes(calendar.prevMonthButton(), 10);
+
+    Recorder spy;
+    spy.startWatching(calendar);
+    pickDay(calendar, 14);
+    EXPECT_EQ(mainWindow->dateField().text(), "02-14-15");
+    EXPECT_EQ(mainWindow->yyyymmddField().text(), "20150214");
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "Calendar::CalDateString", "Calendar::CalDateSelected",
+                               "Calendar::CalyyyymmddString", "IWindow::windowDestroyed" }));
+    EXPECT_TRUE(calendar.isClosed());
+    EXPECT_EQ(mainWindow->calendarVariable().heldPart(), nullptr);
+
+    settle();
+    EXPECT_EQ(spy.count(NotifierBase::deletingId), 1) << "the calendar is released once the event is over";
+    EXPECT_EQ(Application::current().openFrameCount(), 1u);
+}
+
+TEST_F(EndToEnd, OnlyTheNewestCalendarFillsTheFields)
+{
+    const Calendar& first = selectDate();
+    const Calendar& second = selectDate();
+    EXPECT_NE(&first, &second);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(second.id(), 15006u);
+
+    pickDay(first, 3);
+    EXPECT_EQ(mainWindow->dateField().text(), "");
+    EXPECT_EQ(mainWindow->yyyymmddField().text(), "");
+    pickDay(second, 24);
+    EXPECT_EQ(mainWindow->dateField().text(), "12-24-26");
+    EXPECT_EQ(mainWindow->yyyymmddField().text(), "20261224");
+}
+
+TEST_F(EndToEnd, ClosingTheMainWindowClosesItsCalendars)
+{
+    const Calendar& calendar = selectDate();
+    Recorder spy;
+    spy.startWatching(const_cast<Calendar&>(calendar));
+    mainWindow->close();
+    EXPECT_EQ(spy.count(IWindow::windowDestroyedId), 1);
+    EXPECT_EQ(Application::current().openFrameCount(), 0u);
+}
+
+TEST_F(EndToEnd, ManyOpenStepChooseCyclesLeaveNothingBehind)
+{
+    settle();
+    const auto widgetsBefore = QApplication::allWidgets().size();
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        Calendar& calendar = selectDate();
+        click(cycle % 2 ? calendar.nextMonthButton() : calendar.prevYearButton());
+        if (cycle % 3 == 0)
+            calendar.close(); // closed by the user instead
+        else
+            pickDay(calendar, 1 + cycle % 28);
+        settle();
+    }
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+    EXPECT_EQ(Application::current().openFrameCount(), 1u);
+    EXPECT_EQ(mainWindow->calendarVariable().heldPart(), nullptr);
+}
+
+} // namespace
