@@ -60,8 +60,9 @@ TEST(CalendarWindow, EveryControlLiesInsideTheClientArea)
     calendar->show();
     const QRect client = calendar->clientCanvas().widget()->rect();
     for (const QObject* child : calendar->clientCanvas().widget()->children()) {
-        if (const auto* control = qobject_cast<const QWidget*>(child))
+        if (const auto* control = qobject_cast<const QWidget*>(child)) {
             EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
+        }
     }
 }
 
@@ -130,8 +131,9 @@ TEST(CalendarWindow, WiresItsHundredAndTwentyLinksInTheirFixedOrder)
     for (std::size_t n = 0; n < expected.size(); ++n) {
         const Connection& link = *cal.links()[n];
         SCOPED_TRACE("link " + std::to_string(n + 1));
-        if (expected[n].source)
+        if (expected[n].source) {
             EXPECT_EQ(link.source(), expected[n].source);
+        }
         EXPECT_EQ(link.trigger(), expected[n].trigger);
         EXPECT_EQ(link.target(), expected[n].target);
     }
