@@ -1,0 +1,96 @@
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/PartVariableBase.h"
+#include "shell/CalendarVariable.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Factory : testing::Test {
+    FixedToday today { 2026, 12, 16 };
+    DorvexCalendarFactoryFactory factory { 15000 };
+    CalendarVariable variable;
+    Recorder spy;
+
+    Factory()
+    {
+        variable.enableNotification();
+        spy.startWatching(variable);
+    }
+    ~Factory() override
+    {
+        for (Calendar* calendar : made)
+            calendar->close();
+        settle();
+    }
+    Calendar* create()
+    {
+        Calendar* calendar = factory.create();
+        made.push_back(calendar);
+        return calendar;
+    }
+    std::vector<Calendar*> made;
+};
+
+TEST_F(Factory, AnnouncesEachNewCalendarWithItselfAsData)
+{
+    Recorder announcements;
+    announcements.startWatching(factory);
+    Calendar* first = create();
+    Calendar* second = create();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->id(), 15006u);
+    EXPECT_TRUE(first->isVisible());
+    ASSERT_EQ(announcements.entries.size(), 2u);
+    EXPECT_EQ(announcements.entries[0].id, DorvexCalendarFactoryFactory::newObjectCreatedId);
+    EXPECT_EQ(announcements.entries[0].eventData, static_cast<NotifierBase*>(first));
+    EXPECT_EQ(announcements.entries[1].eventData, static_cast<NotifierBase*>(second));
+}
+
+TEST_F(Factory, TheVariableSignalsTwiceOnEverySetAndWatchesOnce)
+{
+    Calendar* calendar = create();
+    variable.setValue(calendar);
+    variable.setValue(calendar);
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "", "PartVariableBase::variableValueId", "",
+                               "PartVariableBase::variableValueId" }));
+    EXPECT_EQ(variable.watched().size(), 1u);
+    EXPECT_EQ(variable.heldPart(), calendar);
+    EXPECT_FALSE(variable.deleteOnRelease());
+}
+
+TEST_F(Factory, TheVariablePassesOnTheHeldCalendarsNotificationsOnly)
+{
+    Calendar* older = create();
+    Calendar* newer = create();
+    variable.setValue(older);
+    variable.setValue(newer);
+    spy.clear();
+    older->calCtrl().setSelectedDay("3");
+    EXPECT_TRUE(spy.entries.empty());
+    newer->calCtrl().setSelectedDay("3");
+    ASSERT_EQ(spy.entries.size(), 3u);
+    EXPECT_EQ(spy.entries[1].id, Calendar::CalDateSelected);
+    EXPECT_EQ(spy.entries[1].notifier, static_cast<NotifierBase*>(newer));
+}
+
+TEST_F(Factory, TheVariableLetsGoWhenTheWindowIsDestroyed)
+{
+    Calendar* calendar = create();
+    variable.setValue(calendar);
+    spy.clear();
+    calendar->close();
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "IWindow::windowDestroyed" }));
+    EXPECT_EQ(variable.heldPart(), nullptr);
+    EXPECT_TRUE(variable.watched().empty());
+    settle();
+    EXPECT_EQ(spy.entries.size(), 1u) << "nothing more once the calendar is deleted";
+}
+
+} // namespace
