@@ -21,7 +21,9 @@ public:
             const auto slash = name.rfind('/');
             if (slash == std::string::npos)
                 continue;
-            m_times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
+            // Seconds, whatever unit the case reports in.
+            m_times[name.substr(0, slash)][name.substr(slash + 1)]
+                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 
@@ -34,7 +36,7 @@ public:
             const auto peer = sides.find("peer");
             if (ours == sides.end() || peer == sides.end())
                 continue;
-            std::printf("%-40s %11.3f us %11.3f us %10.2f\n", name.c_str(), ours->second / 1000.0, peer->second / 1000.0,
+            std::printf("%-40s %11.3f us %11.3f us %10.2f\n", name.c_str(), ours->second * 1e6, peer->second * 1e6,
                 ours->second / peer->second);
         }
     }

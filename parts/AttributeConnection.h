@@ -33,9 +33,9 @@ public:
     void wire() override
     {
         if (NotifierBase* notifier = notifierOf(m_source))
-            startWatching(*notifier);
+            startWatchingFor(*notifier, m_forward.changeId);
         if (NotifierBase* notifier = notifierOf(m_target))
-            startWatching(*notifier);
+            startWatchingFor(*notifier, m_back.changeId);
     }
 
     void synchronize() override { transferForward(); }

@@ -22,7 +22,7 @@ public:
     void wire() override
     {
         enableNotification();
-        startWatching(m_source);
+        startWatchingFor(m_source, m_trigger);
     }
 
     const void* source() const override { return &m_source; }

@@ -12,12 +12,33 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <map>
+
 namespace {
 constexpr char buttonPressedText[] = "PushButton::buttonPressed";
 
 QWidget* parentWidget(IWindow* parent)
 {
     return parent ? parent->widget() : nullptr;
+}
+
+// Loading a style's icon reads and decodes image files; every calendar shows the same four,
+// so they are made once and kept until the application object goes.
+std::map<QStyle::StandardPixmap, QIcon>* iconCache = nullptr;
+
+QIcon standardIcon(QStyle::StandardPixmap pixmap)
+{
+    if (!iconCache) {
+        iconCache = new std::map<QStyle::StandardPixmap, QIcon>;
+        qAddPostRoutine([] {
+            delete iconCache;
+            iconCache = nullptr;
+        });
+    }
+    auto found = iconCache->find(pixmap);
+    if (found == iconCache->end())
+        found = iconCache->emplace(pixmap, QApplication::style()->standardIcon(pixmap)).first;
+    return found->second;
 }
 } // namespace
 
@@ -82,7 +103,7 @@ PictureButton& PictureButton::setPicture(unsigned char picture)
         return *this;
     }
     if (QPushButton* b = button())
-        b->setIcon(b->style()->standardIcon(pixmap));
+        b->setIcon(standardIcon(pixmap));
     return *this;
 }
 

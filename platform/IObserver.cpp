@@ -11,11 +11,21 @@ IObserver::~IObserver()
 
 IObserver& IObserver::startWatching(NotifierBase& notifier)
 {
-    if (!isWatching(notifier)) {
-        m_watched.push_back(&notifier);
-        notifier.attach(*this);
-    }
+    watch(notifier, std::nullopt);
     return *this;
+}
+
+IObserver& IObserver::startWatchingFor(NotifierBase& notifier, NotificationId id)
+{
+    watch(notifier, id);
+    return *this;
+}
+
+void IObserver::watch(NotifierBase& notifier, std::optional<NotificationId> only)
+{
+    if (!isWatching(notifier))
+        m_watched.push_back(&notifier);
+    notifier.attach(*this, only);
 }
 
 IObserver& IObserver::stopWatching(NotifierBase& notifier)

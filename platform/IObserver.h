@@ -2,6 +2,7 @@
 
 #include "platform/INotificationEvent.h"
 
+#include <optional>
 #include <vector>
 
 class NotifierBase;
@@ -15,8 +16,11 @@ public:
     IObserver(const IObserver&) = delete;
     IObserver& operator=(const IObserver&) = delete;
 
-    // Watching a notifier twice has no further effect.
+    // Watching a notifier twice has no further effect, except that watching it for two
+    // different ids widens the watch to every id.
     IObserver& startWatching(NotifierBase& notifier);
+    // Watches `notifier` for `id` only (and the null id and deletingId, which reach everyone).
+    IObserver& startWatchingFor(NotifierBase& notifier, NotificationId id);
     IObserver& stopWatching(NotifierBase& notifier);
     // Stops watching every notifier, in the order watching started.
     void stopWatchingAll();
@@ -28,5 +32,7 @@ protected:
     virtual void dispatchNotificationEvent(const INotificationEvent& event) = 0;
 
 private:
+    void watch(NotifierBase& notifier, std::optional<NotificationId> only);
+
     std::vector<NotifierBase*> m_watched;
 };

@@ -23,9 +23,9 @@ NotifierBase::~NotifierBase()
         notifyObservers(INotificationEvent(deletingId, *this));
     for (Delivery* delivery = m_innermostDelivery; delivery; delivery = delivery->outer)
         delivery->notifierDestroyed = true;
-    for (IObserver* observer : m_observers) {
-        if (observer)
-            std::erase(observer->m_watched, this);
+    for (const Slot& slot : m_observers) {
+        if (slot.observer)
+            std::erase(slot.observer->m_watched, this);
     }
 }
 
@@ -44,10 +44,12 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
     m_innermostDelivery = &delivery;
     // Observers that start watching during this delivery sit beyond `count`.
     const std::size_t count = m_observers.size();
+    const NotificationId id = event.notificationId();
     for (std::size_t i = 0; i < count; ++i) {
-        IObserver* observer = m_observers[i];
-        if (!observer)
+        const Slot& slot = m_observers[i];
+        if (!slot.observer || !slot.wants(id))
             continue;
+        IObserver* const observer = slot.observer;
         try {
             observer->dispatchNotificationEvent(event);
         } catch (...) {
@@ -60,7 +62,7 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
     }
     m_innermostDelivery = delivery.outer;
     if (!m_innermostDelivery && m_needsSweep) {
-        std::erase(m_observers, nullptr);
+        std::erase_if(m_observers, [](const Slot& slot) { return slot.observer == nullptr; });
         m_needsSweep = false;
     }
     return *this;
@@ -68,22 +70,29 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
 
 std::size_t NotifierBase::observerCount() const
 {
-    return static_cast<std::size_t>(std::count_if(m_observers.begin(), m_observers.end(),
-        [](const IObserver* observer) { return observer != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_observers.begin(), m_observers.end(), [](const Slot& slot) { return slot.observer != nullptr; }));
 }
 
-void NotifierBase::attach(IObserver& observer)
+void NotifierBase::attach(IObserver& observer, std::optional<NotificationId> only)
 {
-    m_observers.push_back(&observer);
+    const auto found = std::find_if(
+        m_observers.begin(), m_observers.end(), [&](const Slot& slot) { return slot.observer == &observer; });
+    if (found == m_observers.end()) {
+        m_observers.push_back({ &observer, only.value_or(NotificationId()), only.has_value() });
+    } else if (found->filtered && (!only || *only != found->only)) {
+        found->filtered = false; // watched for more than one id: let everything through
+    }
 }
 
 void NotifierBase::detach(IObserver& observer)
 {
-    const auto slot = std::find(m_observers.begin(), m_observers.end(), &observer);
+    const auto slot = std::find_if(
+        m_observers.begin(), m_observers.end(), [&](const Slot& each) { return each.observer == &observer; });
     if (slot == m_observers.end())
         return;
     if (m_innermostDelivery) {
-        *slot = nullptr;
+        slot->observer = nullptr;
         m_needsSweep = true;
     } else {
         m_observers.erase(slot);

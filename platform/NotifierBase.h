@@ -4,6 +4,7 @@
 #include "platform/NotificationId.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class IObserver;
@@ -18,6 +19,9 @@ class IObserver;
 //   is cleared and swept after the outermost delivery, so the order of the rest is kept.
 // - On destruction the notifier signals `deletingId` (if enabled) and lets go of its
 //   observers; a delivery still running on the stack stops at once.
+// - An observer may watch for one id only; it is then skipped for other ids, except the null
+//   id and `deletingId`, which reach every observer. This spares calls, not behaviour: such an
+//   observer would have ignored the other ids.
 class NotifierBase {
 public:
     static const NotificationId deletingId;
@@ -43,12 +47,19 @@ public:
 
 private:
     friend class IObserver;
-    void attach(IObserver& observer);
+    void attach(IObserver& observer, std::optional<NotificationId> only);
     void detach(IObserver& observer);
 
     struct Delivery;
+    struct Slot {
+        IObserver* observer;
+        NotificationId only;
+        bool filtered;
 
-    std::vector<IObserver*> m_observers;
+        bool wants(NotificationId id) const { return !filtered || id == only || id.isNull() || id == deletingId; }
+    };
+
+    std::vector<Slot> m_observers;
     Delivery* m_innermostDelivery { nullptr };
     bool m_needsSweep { false };
     bool m_enabled { false };

@@ -16,6 +16,9 @@ public:
     void place(QWidget* child, const IRectangle& rect)
     {
         m_children.push_back({ child, rect });
+        // Controls keep the size they were given; a fixed size also spares Qt a layout
+        // request on every text change.
+        child->setFixedSize(rect.width(), rect.height());
         child->setGeometry(toQt(rect));
     }
 

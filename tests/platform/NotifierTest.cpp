@@ -157,6 +157,24 @@ TEST(Notifier, ADisabledNotifierLetsGoSilently)
     EXPECT_TRUE(observer.watched().empty());
 }
 
+TEST(Notifier, AnObserverWatchingForOneIdStillHearsTheNullIdAndDeletion)
+{
+    std::vector<std::string> log;
+    Recorder narrow("N", &log), wide("W", &log);
+    {
+        Part part;
+        narrow.startWatchingFor(part, ping);
+        wide.startWatchingFor(part, ping);
+        wide.startWatchingFor(part, pong); // two ids: everything
+        part.signal(pong);
+        part.signal(ping);
+        part.signal(NotificationId());
+        log.push_back("--");
+    }
+    EXPECT_EQ(log, (std::vector<std::string> { "W:Test::pong", "N:Test::ping", "W:Test::ping", "N:", "W:", "--",
+                       "N:NotifierBase::deletingId", "W:NotifierBase::deletingId" }));
+}
+
 static_assert(!std::is_copy_constructible_v<NotifierBase>);
 static_assert(!std::is_copy_constructible_v<Recorder>);
 

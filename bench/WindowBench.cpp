@@ -1,0 +1,113 @@
+// The calendar window against Qt's own QCalendarWidget, both on the same platform in the
+// same process: opening until the first frame is painted, one month step with its repaint,
+// and the month layout alone. A frame is painted with grab(), which draws the whole widget
+// tree; an offscreen window's repaint() draws nothing until the platform has exposed it.
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/PictureButton.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+
+#include <memory>
+
+namespace {
+
+void openCalendar_ours(benchmark::State& state)
+{
+    DorvexCalendarFactoryFactory factory(15000);
+    for (auto _ : state) {
+        Calendar* calendar = factory.create(); // built, wired, laid out and shown
+        benchmark::DoNotOptimize(calendar->widget()->grab());
+        state.PauseTiming();
+        calendar->close();
+        Application::current().deletePending();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void openCalendar_peer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto calendar = std::make_unique<QCalendarWidget>();
+        calendar->setGeometry(45, 103, 295, 290);
+        calendar->show();
+        benchmark::DoNotOptimize(calendar->grab());
+        state.PauseTiming();
+        calendar.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void monthStep_ours(benchmark::State& state)
+{
+    DorvexCalendarFactoryFactory factory(15000);
+    Calendar* calendar = factory.create();
+    auto* next = static_cast<QAbstractButton*>(calendar->nextMonthButton().widget());
+    auto* previous = static_cast<QAbstractButton*>(calendar->prevMonthButton().widget());
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? next : previous)->click();
+        benchmark::DoNotOptimize(calendar->widget()->grab());
+        forward = !forward;
+    }
+    calendar->close();
+    Application::current().deletePending();
+}
+
+void monthStep_peer(benchmark::State& state)
+{
+    QCalendarWidget calendar;
+    calendar.setGeometry(45, 103, 295, 290);
+    calendar.show();
+    bool forward = true;
+    for (auto _ : state) {
+        forward ? calendar.showNextMonth() : calendar.showPreviousMonth();
+        benchmark::DoNotOptimize(calendar.grab());
+        forward = !forward;
+    }
+}
+
+// The controller of a calendar whose window is gone: every link is still wired and runs,
+// but no control has a widget left to change.
+void layout_ours(benchmark::State& state)
+{
+    DorvexCalendarFactoryFactory factory(15000);
+    std::unique_ptr<Calendar> calendar(factory.create());
+    calendar->setAutoDeleteObject(false);
+    calendar->close();
+    QApplication::processEvents(); // the widgets go; the object stays
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CalCtrl& calCtrl = calendar->calCtrl();
+    bool forward = true;
+    for (auto _ : state) {
+        forward ? calCtrl.nextMonth() : calCtrl.prevMonth();
+        forward = !forward;
+    }
+}
+
+void layout_peer(benchmark::State& state)
+{
+    QCalendarWidget calendar; // never shown: no painting
+    int month = 1;
+    for (auto _ : state) {
+        calendar.setCurrentPage(2026, month);
+        month = month == 1 ? 2 : 1;
+    }
+}
+
+} // namespace
+
+BENCHMARK(openCalendar_ours)->Name("open calendar, first frame/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(openCalendar_peer)->Name("open calendar, first frame/peer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(monthStep_ours)->Name("month step with repaint/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(monthStep_peer)->Name("month step with repaint/peer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(layout_ours)->Name("month layout, 120 links, no windows/ours");
+BENCHMARK(layout_peer)->Name("month layout, 120 links, no windows/peer");
