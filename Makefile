@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench screenshots clean
+.PHONY: all deps build run test bench soak screenshots clean
 
 all: build
 
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/dorvex_bench
+
+# 10,000 calendars opened, stepped and closed in one process.
+soak: build
+	./$(BUILD)/bench/dorvex_soak 10000
 
 # Pictures of the windows for the README, drawn offscreen.
 screenshots: build

@@ -66,11 +66,9 @@ IFrameWindow& IFrameWindow::close()
 
     // The widgets may be inside a click handler right now: hide them at once and delete
     // them after the event has been handled.
-    if (auto* frameWidget = static_cast<FrameWidget*>(releaseWidget())) {
+    if (auto* frameWidget = static_cast<FrameWidget*>(widget()))
         frameWidget->onClose = nullptr;
-        frameWidget->hide();
-        frameWidget->deleteLater();
-    }
+    retireWidget();
     signal(windowDestroyedId);
 
     if (m_ownerFrame) {

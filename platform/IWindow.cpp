@@ -40,6 +40,7 @@ class IWindow::Handle {
 public:
     explicit Handle(QWidget* widget) : widget(widget) { }
     QPointer<QWidget> widget;
+    QPointer<QWidget> retired;
 };
 
 IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect, QWidget* widget)
@@ -59,6 +60,7 @@ IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
 IWindow::~IWindow()
 {
     delete m_handle->widget.data();
+    delete m_handle->retired.data();
 }
 
 QWidget* IWindow::widget() const
@@ -66,11 +68,15 @@ QWidget* IWindow::widget() const
     return m_handle->widget.data();
 }
 
-QWidget* IWindow::releaseWidget()
+void IWindow::retireWidget()
 {
-    QWidget* released = widget();
+    QWidget* const retiring = widget();
+    if (!retiring)
+        return;
+    m_handle->retired = retiring;
     m_handle->widget = nullptr;
-    return released;
+    retiring->hide();
+    retiring->deleteLater();
 }
 
 bool IWindow::isWindowValid() const

@@ -65,8 +65,9 @@ public:
 protected:
     IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect, QWidget* widget);
     void setOwnerWindow(IWindow* owner) { m_owner = owner; }
-    // Lets go of the widget without deleting it; the caller deletes it.
-    QWidget* releaseWidget();
+    // The window is gone from now on: its widget is hidden at once and deleted after the
+    // current event, or with this object if that comes first.
+    void retireWidget();
 
 private:
     class Handle;

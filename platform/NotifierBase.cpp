@@ -19,6 +19,7 @@ struct NotifierBase::Delivery {
 
 NotifierBase::~NotifierBase()
 {
+    --s_liveCount;
     if (m_enabled)
         notifyObservers(INotificationEvent(deletingId, *this));
     for (Delivery* delivery = m_innermostDelivery; delivery; delivery = delivery->outer)

@@ -26,7 +26,7 @@ class NotifierBase {
 public:
     static const NotificationId deletingId;
 
-    NotifierBase() = default;
+    NotifierBase() { ++s_liveCount; }
     virtual ~NotifierBase();
     NotifierBase(const NotifierBase&) = delete;
     NotifierBase& operator=(const NotifierBase&) = delete;
@@ -44,6 +44,8 @@ public:
     }
 
     std::size_t observerCount() const;
+    // How many notifiers exist right now, windows and parts alike: a leak shows here.
+    static std::size_t liveCount() { return s_liveCount; }
 
 private:
     friend class IObserver;
@@ -58,6 +60,8 @@ private:
 
         bool wants(NotificationId id) const { return !filtered || id == only || id.isNull() || id == deletingId; }
     };
+
+    static inline std::size_t s_liveCount = 0;
 
     std::vector<Slot> m_observers;
     Delivery* m_innermostDelivery { nullptr };

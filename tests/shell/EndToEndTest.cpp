@@ -163,6 +163,7 @@ TEST_F(EndToEnd, ManyOpenStepChooseCyclesLeaveNothingBehind)
 {
     settle();
     const auto widgetsBefore = QApplication::allWidgets().size();
+    const std::size_t notifiersBefore = NotifierBase::liveCount();
     for (int cycle = 0; cycle < 200; ++cycle) {
         Calendar& calendar = selectDate();
         click(cycle % 2 ? calendar.nextMonthButton() : calendar.prevYearButton());
@@ -170,9 +171,10 @@ TEST_F(EndToEnd, ManyOpenStepChooseCyclesLeaveNothingBehind)
             calendar.close(); // closed by the user instead
         else
             pickDay(calendar, 1 + cycle % 28);
-        settle();
+        QApplication::processEvents(); // what the event loop does after each click
     }
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+    EXPECT_EQ(NotifierBase::liveCount(), notifiersBefore);
     EXPECT_EQ(Application::current().openFrameCount(), 1u);
     EXPECT_EQ(mainWindow->calendarVariable().heldPart(), nullptr);
 }
