@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench soak screenshots clean
+.PHONY: all deps build run test test-asan fuzz bench bench-startup soak screenshots clean
 
 all: build
 
@@ -21,8 +21,29 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen
+test-asan: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_SANITIZE=ON -DDORVEX_BENCH=OFF -DDORVEX_WERROR=$(WERROR)
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Both fuzzers (clang, libFuzzer), FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@sh tools/install-deps.sh clang libclang-rt-14-dev
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_FUZZ=ON -DDORVEX_TESTS=OFF -DDORVEX_BENCH=OFF -DDORVEX_WERROR=$(WERROR)
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	bash tools/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/dorvex_bench
+
+# Process start until the main window is shown and idle, against an empty Qt window.
+bench-startup: build
+	@sh tools/install-deps.sh hyperfine
+	bash bench/startup.sh $(BUILD)
 
 # 10,000 calendars opened, stepped and closed in one process.
 soak: build

@@ -86,6 +86,7 @@ TEST_F(Factory, TheVariableLetsGoWhenTheWindowIsDestroyed)
     variable.setValue(calendar);
     spy.clear();
     calendar->close();
+    made.pop_back(); // it releases itself
     EXPECT_EQ(spy.texts(), (std::vector<std::string> { "IWindow::windowDestroyed" }));
     EXPECT_EQ(variable.heldPart(), nullptr);
     EXPECT_TRUE(variable.watched().empty());

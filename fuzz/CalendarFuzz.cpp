@@ -1,0 +1,140 @@
+// Drives the whole program on the offscreen platform with arbitrary user actions: "Select
+// Date", the four picture buttons, mouse clicks on any day button, closing a calendar.
+// After every step each open calendar shows exactly its month (cells outside it blank and
+// disabled, the others showing their day and enabled); after every input everything the
+// input opened is gone again.
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/NotifierBase.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/TextField.h"
+#include "shell/CalendarVariable.h"
+#include "shell/Dorvex.h"
+#include "shell/Startup.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+Application* application = nullptr;
+Dorvex* mainWindow = nullptr;
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkShowsItsMonth(const Calendar& calendar)
+{
+    const DateValue shownDate = calendar.calCtrl().date();
+    const year_month shown = year(shownDate.year()) / month(static_cast<unsigned>(shownDate.month()));
+    const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
+    const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        const int day = cell - firstCell + 1;
+        const bool inside = day >= 1 && day <= length;
+        const PushButton& button = calendar.buttonForCell(cell);
+        check(button.text() == (inside ? std::to_string(day) : " "), "cell text");
+        check(button.isEnabled() == inside, "cell enabled exactly when inside the month");
+    }
+}
+
+// Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.
+std::time_t noonOf(sys_days day)
+{
+    return static_cast<std::time_t>(day.time_since_epoch().count()) * 86400 + 12 * 3600;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    application = new Application(*argc, *argv);
+    mainWindow = buildMainWindow().release();
+    mainWindow->show();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::size_t notifiersBefore = NotifierBase::liveCount();
+    // Today near either end of the range, or anywhere.
+    const sys_days first = sys_days(year(1000) / January / 1);
+    const sys_days last = sys_days(year(9999) / December / 31);
+    const long span = (last - first).count();
+    const long offset = input.ConsumeBool() ? input.ConsumeIntegralInRange<long>(0, span)
+                                            : (input.ConsumeBool() ? input.ConsumeIntegralInRange<long>(0, 800)
+                                                                   : span - input.ConsumeIntegralInRange<long>(0, 800));
+    Clock::setFixedTime(noonOf(first + days(offset)));
+
+    std::vector<Calendar*> open;
+    for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {
+        Calendar* current = mainWindow->calendarVariable().heldPart();
+        switch (input.ConsumeIntegralInRange(0, 7)) {
+        case 0:
+            QTest::mouseClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
+            if (Calendar* made = mainWindow->calendarVariable().heldPart(); made && made != current)
+                open.push_back(made);
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            if (current) {
+                const PictureButton* buttons[] = { &current->prevMonthButton(), &current->nextMonthButton(),
+                    &current->prevYearButton(), &current->nextYearButton() };
+                QTest::mouseClick(buttons[input.ConsumeIntegralInRange(0, 3)]->widget(), Qt::LeftButton);
+            }
+            break;
+        case 5:
+        case 6:
+            if (current) {
+                const PushButton& day = current->buttonForCell(input.ConsumeIntegralInRange(1, CalCtrl::cellCount));
+                const bool enabled = day.isEnabled();
+                const std::string text = day.text();
+                QTest::mouseClick(day.widget(), Qt::LeftButton);
+                check(current->isClosed() == enabled, "a day closes the calendar exactly when its button is enabled");
+                if (enabled)
+                    check(mainWindow->yyyymmddField().text().substr(6) == (text.size() == 1 ? "0" + text : text),
+                        "the chosen day reached the main window");
+            }
+            break;
+        case 7:
+            if (current)
+                current->close();
+            break;
+        }
+        std::erase_if(open, [](const Calendar* calendar) { return calendar->isClosed(); });
+        for (const Calendar* calendar : open)
+            checkShowsItsMonth(*calendar);
+        QApplication::processEvents(); // closed calendars are released here
+    }
+
+    for (Calendar* calendar : open)
+        calendar->close();
+    QApplication::processEvents();
+    check(NotifierBase::liveCount() == notifiersBefore, "everything an input opened is released");
+    Clock::setFixedTime(std::nullopt);
+    return 0;
+}

@@ -1,0 +1,120 @@
+// Feeds the controller arbitrary navigation, day texts and day counts. After every step the
+// date is in range; a refused step raised IException and changed nothing; a layout matches
+// std::chrono's calendar.
+#include "calendar/CalCtrl.h"
+#include "platform/Clock.h"
+#include "platform/DateValue.h"
+#include "platform/IException.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void check(bool condition, const char* what)
+{
+    if (!condition)
+        fail(what);
+}
+
+void checkLayout(const CalCtrl& calCtrl)
+{
+    const DateValue first = calCtrl.date();
+    check(first.day() == 1, "a layout leaves the date on the first");
+    const year_month shown = year(first.year()) / month(static_cast<unsigned>(first.month()));
+    const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
+    const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        const int day = cell - firstCell + 1;
+        check(calCtrl.bttnTxt(cell) == (day >= 1 && day <= length ? std::to_string(day) : " "), "cell text");
+    }
+    check(calCtrl.yearString() == std::to_string(first.year()), "year text");
+}
+
+// Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.
+std::time_t noonOf(sys_days day)
+{
+    return static_cast<std::time_t>(day.time_since_epoch().count()) * 86400 + 12 * 3600;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    // Today anywhere in the supported range.
+    const sys_days first = sys_days(year(1000) / January / 1);
+    const sys_days last = sys_days(year(9999) / December / 31);
+    const auto today = first + days(input.ConsumeIntegralInRange<long>(0, (last - first).count()));
+    Clock::setFixedTime(noonOf(today));
+
+    CalCtrl calCtrl;
+    calCtrl.enableNotification();
+    calCtrl.setToday();
+    checkLayout(calCtrl);
+    bool laidOut = true;
+
+    while (input.remaining_bytes() > 0) {
+        const DateValue before = calCtrl.date();
+        const std::string selectedBefore = calCtrl.selectedDay();
+        switch (input.ConsumeIntegralInRange(0, 5)) {
+        case 0:
+            try {
+                calCtrl.setSelectedDay(input.ConsumeRandomLengthString(24));
+                laidOut = false;
+            } catch (const IException&) {
+                check(calCtrl.date() == before && calCtrl.selectedDay() == selectedBefore, "refused day changed nothing");
+            }
+            break;
+        case 5: {
+            DateValue date = calCtrl.date();
+            const long long count = input.ConsumeIntegral<long long>();
+            try {
+                date.addDays(count);
+                check(static_cast<long long>(date.julianDayNumber()) - static_cast<long long>(before.julianDayNumber())
+                        == count,
+                    "days added exactly");
+            } catch (const IException&) {
+                check(date == before, "refused step changed nothing");
+            }
+            break;
+        }
+        default: {
+            if (!laidOut)
+                break; // navigation follows a layout, never a selection
+            int (CalCtrl::*const steps[])() = { &CalCtrl::prevMonth, &CalCtrl::nextMonth, &CalCtrl::prevYear,
+                &CalCtrl::nextYear };
+            try {
+                (calCtrl.*steps[input.ConsumeIntegralInRange(0, 3)])();
+            } catch (const IException&) {
+                check(calCtrl.date() == before, "a refused step keeps the month");
+            }
+            checkLayout(calCtrl);
+        }
+        }
+        check(calCtrl.date().year() >= DateValue::minimumYear && calCtrl.date().year() <= DateValue::maximumYear,
+            "date in range");
+    }
+    Clock::setFixedTime(std::nullopt);
+    return 0;
+}
