@@ -50,19 +50,6 @@ CalCtrl::CalCtrl()
 {
 }
 
-CalCtrl& CalCtrl::initializePart()
-{
-    makeConnections();
-    signal(readyId);
-    return *this;
-}
-
-bool CalCtrl::makeConnections()
-{
-    enableNotification();
-    return true;
-}
-
 CalCtrl& CalCtrl::setMonthName(const std::string& name)
 {
     const int padding = (monthNameWidth - static_cast<int>(name.size())) / 2;

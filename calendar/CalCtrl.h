@@ -2,7 +2,7 @@
 
 #include "platform/DateValue.h"
 #include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "parts/Part.h"
 
 #include <array>
 #include <string>
@@ -10,7 +10,7 @@
 // The calendar's brain, without any window: holds a date, lays its month out into 37
 // cells (seven to a row, Sunday first), publishes the month name and year, steps months
 // and years, and turns a chosen day into two date texts.
-class CalCtrl : public NotifierBase {
+class CalCtrl : public Part<CalCtrl> {
 public:
     static constexpr int cellCount = 37;
     // Cells that can lie outside the shown month; cells 7 to 28 always hold a day.
@@ -34,9 +34,6 @@ public:
 
     // The date starts as today; nothing is signalled and notification stays off.
     CalCtrl();
-
-    CalCtrl& initializePart();
-    bool makeConnections();
 
     std::string monthName() const { return m_monthName; }
     // Always signals, even for an unchanged name; stores the name centred in nine columns.

@@ -8,19 +8,6 @@ constexpr char resetBttnsText[] = "CalReset::resetBttns";
 const NotificationId CalReset::readyId { readyText };
 const NotificationId CalReset::resetBttnsId { resetBttnsText };
 
-CalReset& CalReset::initializePart()
-{
-    makeConnections();
-    signal(readyId);
-    return *this;
-}
-
-bool CalReset::makeConnections()
-{
-    enableNotification();
-    return true;
-}
-
 int CalReset::resetBttns()
 {
     signal(resetBttnsId);

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "parts/Part.h"
 
 // Announces that the day buttons a layout may have disabled must be usable again.
-class CalReset : public NotifierBase {
+class CalReset : public Part<CalReset> {
 public:
     static const NotificationId readyId;
     static const NotificationId resetBttnsId;
-
-    CalReset& initializePart();
-    bool makeConnections();
 
     // Signals on every call.
     int resetBttns();

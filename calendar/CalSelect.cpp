@@ -8,19 +8,6 @@ constexpr char calSelectedDayText[] = "CalSelect::calSelectedDay";
 const NotificationId CalSelect::readyId { readyText };
 const NotificationId CalSelect::calSelectedDayId { calSelectedDayText };
 
-CalSelect& CalSelect::initializePart()
-{
-    makeConnections();
-    signal(readyId);
-    return *this;
-}
-
-bool CalSelect::makeConnections()
-{
-    enableNotification();
-    return true;
-}
-
 CalSelect& CalSelect::setCalSelectedDay(const std::string& day)
 {
     if (day != m_calSelectedDay) {

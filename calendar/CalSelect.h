@@ -1,18 +1,15 @@
 #pragma once
 
 #include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "parts/Part.h"
 
 #include <string>
 
 // Relays the text of the day button pressed last.
-class CalSelect : public NotifierBase {
+class CalSelect : public Part<CalSelect> {
 public:
     static const NotificationId readyId;
     static const NotificationId calSelectedDayId;
-
-    CalSelect& initializePart();
-    bool makeConnections();
 
     std::string calSelectedDay() const { return m_calSelectedDay; }
     // Compare-first: an unchanged text signals nothing.

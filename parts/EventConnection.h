@@ -1,44 +1,30 @@
 #pragma once
 
-#include "parts/Connection.h"
+#include "parts/TriggeredConnection.h"
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // Runs an operation of the target each time the source signals the trigger id.
 template <class Target>
-class EventConnection final : public Connection, public NotifierBase {
+class EventConnection final : public TriggeredConnection<NotifierBase, Target> {
 public:
     using Action = std::function<void(Target&, const INotificationEvent&)>;
 
     EventConnection(NotifierBase& source, NotificationId trigger, Target& target, Action action)
-        : m_source(source)
-        , m_target(target)
-        , m_trigger(trigger)
+        : TriggeredConnection<NotifierBase, Target>(source, trigger, target)
         , m_action(std::move(action))
     {
     }
 
-    void wire() override
-    {
-        enableNotification();
-        startWatchingFor(m_source, m_trigger);
-    }
-
-    const void* source() const override { return &m_source; }
-    const void* target() const override { return &m_target; }
-    NotificationId trigger() const override { return m_trigger; }
-
 private:
     void dispatchNotificationEvent(const INotificationEvent& event) override
     {
-        if (event.notificationId() == m_trigger)
-            guarded([&] { m_action(m_target, event); });
+        if (event.notificationId() == this->m_trigger)
+            Connection::guarded([&] { m_action(this->m_target, event); });
     }
 
-    NotifierBase& m_source;
-    Target& m_target;
-    NotificationId m_trigger;
     Action m_action;
 };
 

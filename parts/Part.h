@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/NotifierBase.h"
+
+// The shape every non-window part shares: built with notification off, then
+// initializePart() enables it and announces the part's readyId. A window that owns such a
+// part enables its notification itself and never runs initializePart().
+template <class Derived>
+class Part : public NotifierBase {
+public:
+    Derived& initializePart()
+    {
+        makeConnections();
+        signal(Derived::readyId);
+        return static_cast<Derived&>(*this);
+    }
+
+    // A part without links of its own only switches its notification on.
+    bool makeConnections()
+    {
+        enableNotification();
+        return true;
+    }
+};
