@@ -16,6 +16,8 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display to show the window on. Try: xvfb-run -a ./$(BUILD)/dorvex"; exit 2; fi
 	./$(BUILD)/dorvex
 
 test: build

@@ -1,4 +1,5 @@
 #include "calendar/CalCtrl.h"
+#include "calendar/CalSelect.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -131,6 +132,16 @@ TEST_F(EndToEnd, PressingADayFillsBothFieldsAndClosesTheCalendar)
     settle();
     EXPECT_EQ(spy.count(NotifierBase::deletingId), 1) << "the calendar is released once the event is over";
     EXPECT_EQ(Application::current().openFrameCount(), 1u);
+}
+
+TEST_F(EndToEnd, ADisabledDayCannotBePressed)
+{
+    const Calendar& calendar = selectDate(); // December 2026: cells 1, 2 and 34 to 37 are outside
+    click(calendar.buttonForCell(1));
+    click(calendar.buttonForCell(37));
+    EXPECT_FALSE(calendar.isClosed());
+    EXPECT_EQ(calendar.calSelect().calSelectedDay(), "");
+    EXPECT_EQ(mainWindow->dateField().text(), "");
 }
 
 TEST_F(EndToEnd, OnlyTheNewestCalendarFillsTheFields)
