@@ -13,6 +13,8 @@ public:
 
     constexpr bool isNull() const { return m_text == nullptr; }
     std::string_view text() const { return m_text ? std::string_view(m_text) : std::string_view(); }
+    // What makes the id itself: usable as a key, never to be read.
+    const void* identity() const { return m_text; }
 
     friend constexpr bool operator==(NotificationId, NotificationId) = default;
 

@@ -3,6 +3,8 @@
 #include "platform/IObserver.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 constexpr char deletingText[] = "NotifierBase::deletingId";
@@ -16,6 +18,47 @@ struct NotifierBase::Delivery {
     Delivery* outer;
     bool notifierDestroyed { false };
 };
+
+// For a notifier with many observers each watching for one id (the calendar's controller
+// has 57), finding the few that want an id by scanning them all would cost more than the
+// deliveries. Slot numbers in ascending order, so merging keeps the watch order.
+struct NotifierBase::Routes {
+    static constexpr std::size_t worthFrom = 8;
+
+    using Targets = std::vector<std::size_t>;
+    Targets everyId;
+    std::vector<std::pair<const void*, Targets>> byId; // sorted by id identity
+
+    explicit Routes(const std::vector<Slot>& slots)
+    {
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            const Slot& slot = slots[index];
+            if (!slot.observer)
+                continue;
+            if (!slot.filtered) {
+                everyId.push_back(index);
+                continue;
+            }
+            auto place = std::lower_bound(byId.begin(), byId.end(), slot.only.identity(),
+                [](const auto& entry, const void* key) { return std::less<const void*>()(entry.first, key); });
+            if (place == byId.end() || place->first != slot.only.identity())
+                place = byId.insert(place, { slot.only.identity(), {} });
+            place->second.push_back(index);
+        }
+    }
+
+    const Targets* find(NotificationId id) const
+    {
+        const auto place = std::lower_bound(byId.begin(), byId.end(), id.identity(),
+            [](const auto& entry, const void* key) { return std::less<const void*>()(entry.first, key); });
+        return place != byId.end() && place->first == id.identity() ? &place->second : nullptr;
+    }
+};
+
+NotifierBase::NotifierBase()
+{
+    ++s_liveCount;
+}
 
 NotifierBase::~NotifierBase()
 {
@@ -42,31 +85,61 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
         return *this;
 
     Delivery delivery { m_innermostDelivery };
-    m_innermostDelivery = &delivery;
-    // Observers that start watching during this delivery sit beyond `count`.
-    const std::size_t count = m_observers.size();
     const NotificationId id = event.notificationId();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Slot& slot = m_observers[i];
-        if (!slot.observer || !slot.wants(id))
-            continue;
-        IObserver* const observer = slot.observer;
-        try {
+    const bool forEveryone = id.isNull() || id == deletingId;
+    const Routes* const known = forEveryone ? nullptr : routes();
+    m_innermostDelivery = &delivery;
+    // Delivers to one slot; false once the notifier has been destroyed meanwhile.
+    const auto deliver = [&](std::size_t index) {
+        if (IObserver* const observer = m_observers[index].observer) // null: stopped watching
             observer->dispatchNotificationEvent(event);
-        } catch (...) {
-            if (!delivery.notifierDestroyed)
-                m_innermostDelivery = delivery.outer;
-            throw;
+        return !delivery.notifierDestroyed;
+    };
+    try {
+        if (known) {
+            static const Routes::Targets none;
+            const Routes::Targets* const some = known->find(id);
+            const Routes::Targets& all = known->everyId;
+            const Routes::Targets& one = some ? *some : none;
+            std::size_t a = 0;
+            std::size_t o = 0;
+            while (a < all.size() || o < one.size()) {
+                const bool fromAll = o == one.size() || (a < all.size() && all[a] < one[o]);
+                if (!deliver(fromAll ? all[a++] : one[o++]))
+                    return *this; // `this` is gone: touch nothing.
+            }
+        } else {
+            // Observers that start watching during this delivery sit beyond `count`.
+            const std::size_t count = m_observers.size();
+            for (std::size_t index = 0; index < count; ++index) {
+                if (m_observers[index].wants(id) && !deliver(index))
+                    return *this;
+            }
         }
-        if (delivery.notifierDestroyed)
-            return *this; // `this` is gone: touch nothing.
+    } catch (...) {
+        if (!delivery.notifierDestroyed)
+            m_innermostDelivery = delivery.outer;
+        throw;
     }
     m_innermostDelivery = delivery.outer;
     if (!m_innermostDelivery && m_needsSweep) {
         std::erase_if(m_observers, [](const Slot& slot) { return slot.observer == nullptr; });
         m_needsSweep = false;
+        m_routesStale = true;
     }
     return *this;
+}
+
+const NotifierBase::Routes* NotifierBase::routes()
+{
+    if (m_routesStale && !m_innermostDelivery) {
+        // Rebuilt only between deliveries: a delivery in progress may be walking the old one.
+        m_routes = m_observers.size() >= Routes::worthFrom ? std::make_unique<Routes>(m_observers) : nullptr;
+        if (m_routes && m_routes->byId.empty())
+            m_routes = nullptr; // nobody filters: a plain scan is the route
+        m_routesStale = false;
+    }
+    return m_routesStale ? nullptr : m_routes.get();
 }
 
 std::size_t NotifierBase::observerCount() const
@@ -84,6 +157,7 @@ void NotifierBase::attach(IObserver& observer, std::optional<NotificationId> onl
     } else if (found->filtered && (!only || *only != found->only)) {
         found->filtered = false; // watched for more than one id: let everything through
     }
+    m_routesStale = true;
 }
 
 void NotifierBase::detach(IObserver& observer)
@@ -97,5 +171,6 @@ void NotifierBase::detach(IObserver& observer)
         m_needsSweep = true;
     } else {
         m_observers.erase(slot);
+        m_routesStale = true;
     }
 }

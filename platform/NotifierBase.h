@@ -4,6 +4,7 @@
 #include "platform/NotificationId.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,7 @@ class NotifierBase {
 public:
     static const NotificationId deletingId;
 
-    NotifierBase() { ++s_liveCount; }
+    NotifierBase();
     virtual ~NotifierBase();
     NotifierBase(const NotifierBase&) = delete;
     NotifierBase& operator=(const NotifierBase&) = delete;
@@ -53,6 +54,7 @@ private:
     void detach(IObserver& observer);
 
     struct Delivery;
+    struct Routes;
     struct Slot {
         IObserver* observer;
         NotificationId only;
@@ -63,8 +65,13 @@ private:
 
     static inline std::size_t s_liveCount = 0;
 
+    const Routes* routes();
+
     std::vector<Slot> m_observers;
+    // Which slots want which id, for notifiers with many observers; rebuilt when stale.
+    std::unique_ptr<Routes> m_routes;
     Delivery* m_innermostDelivery { nullptr };
+    bool m_routesStale { true };
     bool m_needsSweep { false };
     bool m_enabled { false };
 };

@@ -175,6 +175,33 @@ TEST(Notifier, AnObserverWatchingForOneIdStillHearsTheNullIdAndDeletion)
                        "N:NotifierBase::deletingId", "W:NotifierBase::deletingId" }));
 }
 
+TEST(Notifier, ManyObserversKeepTheirOrderWhetherTheyWatchForOneIdOrAll)
+{
+    // Enough observers for the notifier to route ids instead of scanning.
+    Part part;
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<Recorder>> observers;
+    for (int n = 0; n < 12; ++n) {
+        observers.push_back(std::make_unique<Recorder>(std::to_string(n), &log));
+        if (n % 3 == 0)
+            observers.back()->startWatching(part);
+        else
+            observers.back()->startWatchingFor(part, n % 3 == 1 ? ping : pong);
+    }
+    // Observer 1 stops observer 4 (a ping watcher) and signals pong in the middle.
+    observers[1]->onEvent = [&](const INotificationEvent& event) {
+        if (event.notificationId() == ping) {
+            observers[4]->stopWatching(part);
+            part.signal(pong);
+        }
+    };
+
+    part.signal(ping);
+    EXPECT_EQ(log, (std::vector<std::string> { "0:Test::ping", "1:Test::ping", "0:Test::pong", "2:Test::pong",
+                       "3:Test::pong", "5:Test::pong", "6:Test::pong", "8:Test::pong", "9:Test::pong", "11:Test::pong",
+                       "3:Test::ping", "6:Test::ping", "7:Test::ping", "9:Test::ping", "10:Test::ping" }));
+}
+
 static_assert(!std::is_copy_constructible_v<NotifierBase>);
 static_assert(!std::is_copy_constructible_v<Recorder>);
 
