@@ -38,6 +38,11 @@ Application& Application::current()
     return *currentApplication;
 }
 
+Application* Application::instance()
+{
+    return currentApplication;
+}
+
 int Application::run()
 {
     const int code = QApplication::exec();

@@ -18,6 +18,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application& current();
+    // The application object, or null before it is made and after it is gone.
+    static Application* instance();
 
     // Runs the event loop; returns the code given to exit(), 0 when the last window closed.
     int run();

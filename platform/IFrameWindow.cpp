@@ -45,7 +45,8 @@ IFrameWindow::~IFrameWindow()
         m_ownerFrame->forgetOwned(this);
     if (auto* frameWidget = static_cast<FrameWidget*>(widget()))
         frameWidget->onClose = nullptr;
-    Application::current().frameGone(this);
+    if (Application* application = Application::instance())
+        application->frameGone(this);
 }
 
 IFrameWindow& IFrameWindow::setClient(IWindow* client)
