@@ -1,11 +1,13 @@
 #include "platform/Application.h"
 #include "platform/IException.h"
 #include "platform/MessageBox.h"
+#include "platform/PushButton.h"
 #include "shell/Startup.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,6 +61,25 @@ TEST(StartUp, ASuccessfulBuildShowsOneWindowAndEndsWithZero)
     EXPECT_EQ(startUp(Application::current(), scenario.builder()), 0);
     EXPECT_EQ(scenario.windowsSeen, 1);
     EXPECT_TRUE(scenario.messages.empty());
+    EXPECT_EQ(Application::current().openFrameCount(), 0u);
+}
+
+TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhileACalendarIsOpen)
+{
+    Scenario scenario(0, {});
+    int windowsWithCalendar = -1;
+    const MainWindowBuilder withCalendar = [&] {
+        auto window = buildMainWindow();
+        QTimer::singleShot(0, [&windowsWithCalendar, w = window.get()] {
+            QTest::mouseClick(w->selectDateButton().widget(), Qt::LeftButton);
+            windowsWithCalendar = visibleWindows();
+            w->close();
+        });
+        return window;
+    };
+    EXPECT_EQ(startUp(Application::current(), withCalendar), 0);
+    EXPECT_EQ(windowsWithCalendar, 2);
+    EXPECT_EQ(visibleWindows(), 0);
     EXPECT_EQ(Application::current().openFrameCount(), 0u);
 }
 
