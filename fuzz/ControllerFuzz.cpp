@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 calCtrl.setSelectedDay(input.ConsumeRandomLengthString(24));
                 laidOut = false;
             } catch (const IException&) {
-                check(calCtrl.date() == before && calCtrl.selectedDay() == selectedBefore, "refused day changed nothing");
+                check(calCtrl.date() == before && calCtrl.selectedDay() == selectedBefore,
+                    "refused day changed nothing");
             }
             break;
         case 5: {

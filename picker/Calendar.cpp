@@ -53,8 +53,8 @@ constexpr std::array<int, CalCtrl::cellCount + 1> buttonOfCell = [] {
 
 IRectangle dayButtonRect(GridPlace place)
 {
-    return IRectangle(IPoint { dayButtonSize.width * (place.column - 1), rowY[static_cast<std::size_t>(place.row - 1)] },
-        dayButtonSize);
+    const int x = dayButtonSize.width * (place.column - 1);
+    return IRectangle(IPoint { x, rowY[static_cast<std::size_t>(place.row - 1)] }, dayButtonSize);
 }
 
 struct LabelPlace {
@@ -141,14 +141,13 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     }
     m_monthLabel = std::make_unique<StaticText>(partWindowId + monthLabelId, canvas, canvas, monthLabelPlace.rect);
     m_yearLabel = std::make_unique<StaticText>(partWindowId + yearLabelId, canvas, canvas, yearLabelPlace.rect);
-    m_prevMonthButton
-        = std::make_unique<PictureButton>(partWindowId + prevMonthButtonId, canvas, canvas, IRectangle(62, 264, 30, 26));
-    m_nextMonthButton
-        = std::make_unique<PictureButton>(partWindowId + nextMonthButtonId, canvas, canvas, IRectangle(199, 265, 33, 24));
-    m_prevYearButton
-        = std::make_unique<PictureButton>(partWindowId + prevYearButtonId, canvas, canvas, IRectangle(87, 13, 29, 25));
-    m_nextYearButton
-        = std::make_unique<PictureButton>(partWindowId + nextYearButtonId, canvas, canvas, IRectangle(175, 13, 29, 25));
+    auto pictureButton = [&](unsigned long offset, const IRectangle& rect) {
+        return std::make_unique<PictureButton>(partWindowId + offset, canvas, canvas, rect);
+    };
+    m_prevMonthButton = pictureButton(prevMonthButtonId, IRectangle(62, 264, 30, 26));
+    m_nextMonthButton = pictureButton(nextMonthButtonId, IRectangle(199, 265, 33, 24));
+    m_prevYearButton = pictureButton(prevYearButtonId, IRectangle(87, 13, 29, 25));
+    m_nextYearButton = pictureButton(nextYearButtonId, IRectangle(175, 13, 29, 25));
     m_calCtrl = std::make_unique<CalCtrl>();
     m_calReset = std::make_unique<CalReset>();
     m_calSelect = std::make_unique<CalSelect>();
@@ -214,48 +213,73 @@ void Calendar::makeLinks()
 {
     using operation::run;
     using operation::runWith;
-    auto add = [this](auto* link) { m_links.emplace_back(link); };
-    // A two-way link between a controller text and a control's text.
+    using ControllerText = AttributeConnection<CalCtrl, IWindow>;
+    using DayPress = ArgumentConnection<PushButton, CalSelect>;
+    const NotificationId pressed = PushButton::buttonPressedId;
+    const NotificationId edited = IWindow::textChangedId;
+    auto add = [this](std::unique_ptr<Connection> link) { m_links.push_back(std::move(link)); };
+    // A controller text shown by a control, and copied back when the control's text changes.
     auto textLink = [&](NotificationId changeId, std::string (CalCtrl::*get)() const,
                         CalCtrl& (CalCtrl::*set)(const std::string&), IWindow& control) {
-        add(new AttributeConnection<CalCtrl, IWindow>(*m_calCtrl, control,
-            { changeId, [get](CalCtrl& c, IWindow& w) { showText(w, (c.*get)()); } },
-            { IWindow::textChangedId, [set](CalCtrl& c, IWindow& w) { (c.*set)(w.text()); } }));
+        add(std::make_unique<ControllerText>(*m_calCtrl, control,
+            ControllerText::End { changeId, [get](CalCtrl& c, IWindow& w) { showText(w, (c.*get)()); } },
+            ControllerText::End { edited, [set](CalCtrl& c, IWindow& w) { (c.*set)(w.text()); } }));
     };
     const std::vector<int> edges = edgeCells();
 
-    add(new EventConnection<CalCtrl>(*this, readyId, *m_calCtrl, run(&CalCtrl::setToday)));         // 1
-    add(new EventConnection<IWindow>(*m_calCtrl, CalCtrl::calReadyId, *this, run(&IWindow::setFocus))); // 2
-    add(new EventConnection<IWindow>(*m_calCtrl, CalCtrl::calReadyId, *this, runWith(&IWindow::show, true))); // 3
-    textLink(CalCtrl::monthNameId, &CalCtrl::monthName, &CalCtrl::setMonthName, *m_monthLabel);    // 4
-    textLink(CalCtrl::yearStringId, &CalCtrl::yearString, &CalCtrl::setYearString, *m_yearLabel); // 5
-    for (const int cell : edges) // 6 to 20
-        add(new EventConnection<IWindow>(*m_calCtrl, CalCtrl::calDisAId(cell), buttonForCell(cell), run(&IWindow::disable)));
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) { // 21 to 57
-        add(new AttributeConnection<CalCtrl, IWindow>(*m_calCtrl, buttonForCell(cell),
-            { CalCtrl::bttnTxtId(cell), [cell](CalCtrl& c, IWindow& w) { showText(w, c.bttnTxt(cell)); } },
-            { IWindow::textChangedId, [cell](CalCtrl& c, IWindow& w) { c.setBttnTxt(cell, w.text()); } }));
+    // 1 to 3: ready, then the controller lays out today's month; then focus and show.
+    add(std::make_unique<EventConnection<CalCtrl>>(*this, readyId, *m_calCtrl, run(&CalCtrl::setToday)));
+    add(std::make_unique<EventConnection<IWindow>>(*m_calCtrl, CalCtrl::calReadyId, *this, run(&IWindow::setFocus)));
+    add(std::make_unique<EventConnection<IWindow>>(
+        *m_calCtrl, CalCtrl::calReadyId, *this, runWith(&IWindow::show, true)));
+    // 4, 5: month name and year.
+    textLink(CalCtrl::monthNameId, &CalCtrl::monthName, &CalCtrl::setMonthName, *m_monthLabel);
+    textLink(CalCtrl::yearStringId, &CalCtrl::yearString, &CalCtrl::setYearString, *m_yearLabel);
+    // 6 to 20: a cell outside the month disables its button.
+    for (const int cell : edges) {
+        add(std::make_unique<EventConnection<IWindow>>(
+            *m_calCtrl, CalCtrl::calDisAId(cell), buttonForCell(cell), run(&IWindow::disable)));
     }
-    for (const int cell : edges) // 58 to 72
-        add(new EventConnection<IWindow>(*m_calReset, CalReset::resetBttnsId, buttonForCell(cell),
-            runWith(&IWindow::enable, true)));
-    for (int cell = CalCtrl::cellCount; cell >= 1; --cell) { // 73 to 109
-        add(new ArgumentConnection<PushButton, CalSelect>(buttonForCell(cell), PushButton::buttonPressedId, *m_calSelect,
-            &PushButton::text, [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); }));
+    // 21 to 57: link 20 + n shows cell n's text.
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        add(std::make_unique<ControllerText>(*m_calCtrl, buttonForCell(cell),
+            ControllerText::End { CalCtrl::bttnTxtId(cell),
+                [cell](CalCtrl& c, IWindow& w) { showText(w, c.bttnTxt(cell)); } },
+            ControllerText::End { edited, [cell](CalCtrl& c, IWindow& w) { c.setBttnTxt(cell, w.text()); } }));
     }
-    add(new ArgumentConnection<CalSelect, CalCtrl>(*m_calSelect, CalSelect::calSelectedDayId, *m_calCtrl, // 110
+    // 58 to 72: the reset enables the buttons a layout may have disabled.
+    for (const int cell : edges) {
+        add(std::make_unique<EventConnection<IWindow>>(
+            *m_calReset, CalReset::resetBttnsId, buttonForCell(cell), runWith(&IWindow::enable, true)));
+    }
+    // 73 to 109: link 110 - n hands the text of cell n's button to calSelect when pressed.
+    for (int cell = CalCtrl::cellCount; cell >= 1; --cell) {
+        add(std::make_unique<DayPress>(buttonForCell(cell), pressed, *m_calSelect, &PushButton::text,
+            [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); }));
+    }
+    // 110, 111: the chosen day goes to the controller, and only then the window closes.
+    add(std::make_unique<ArgumentConnection<CalSelect, CalCtrl>>(*m_calSelect, CalSelect::calSelectedDayId, *m_calCtrl,
         &CalSelect::calSelectedDay, [](CalCtrl& c, const std::string& day) { c.setSelectedDay(day); }));
-    add(new EventConnection<IFrameWindow>(*m_calSelect, CalSelect::calSelectedDayId, *this, run(&IFrameWindow::close))); // 111
-    add(new AttributeConnection<const DateValue, FrameTitle>(m_todayDate, *m_frameTitle, // 112
-        { {}, [](const DateValue& date, FrameTitle& title) { title.setViewText(date.asString().c_str()); } }, {}));
-    add(new EventConnection<CalReset>(*m_prevMonthButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns))); // 113
-    add(new EventConnection<CalCtrl>(*m_prevMonthButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::prevMonth)));     // 114
-    add(new EventConnection<CalReset>(*m_nextMonthButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns))); // 115
-    add(new EventConnection<CalCtrl>(*m_nextMonthButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::nextMonth)));     // 116
-    add(new EventConnection<CalReset>(*m_prevYearButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns)));  // 117
-    add(new EventConnection<CalReset>(*m_nextYearButton, PushButton::buttonPressedId, *m_calReset, run(&CalReset::resetBttns)));  // 118
-    add(new EventConnection<CalCtrl>(*m_prevYearButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::prevYear)));       // 119
-    add(new EventConnection<CalCtrl>(*m_nextYearButton, PushButton::buttonPressedId, *m_calCtrl, run(&CalCtrl::nextYear)));       // 120
+    add(std::make_unique<EventConnection<IFrameWindow>>(
+        *m_calSelect, CalSelect::calSelectedDayId, *this, run(&IFrameWindow::close)));
+    // 112: today's date in the title bar.
+    add(std::make_unique<AttributeConnection<const DateValue, FrameTitle>>(m_todayDate, *m_frameTitle,
+        AttributeConnection<const DateValue, FrameTitle>::End {
+            {}, [](const DateValue& date, FrameTitle& title) { title.setViewText(date.asString().c_str()); } },
+        AttributeConnection<const DateValue, FrameTitle>::End {}));
+    // 113 to 120: every picture button re-enables the day buttons before it steps.
+    const std::pair<PictureButton*, int (CalCtrl::*)()> navigation[] = {
+        { m_prevMonthButton.get(), nullptr }, { m_prevMonthButton.get(), &CalCtrl::prevMonth },
+        { m_nextMonthButton.get(), nullptr }, { m_nextMonthButton.get(), &CalCtrl::nextMonth },
+        { m_prevYearButton.get(), nullptr }, { m_nextYearButton.get(), nullptr },
+        { m_prevYearButton.get(), &CalCtrl::prevYear }, { m_nextYearButton.get(), &CalCtrl::nextYear },
+    };
+    for (const auto& [button, step] : navigation) {
+        if (step)
+            add(std::make_unique<EventConnection<CalCtrl>>(*button, pressed, *m_calCtrl, run(step)));
+        else
+            add(std::make_unique<EventConnection<CalReset>>(*button, pressed, *m_calReset, run(&CalReset::resetBttns)));
+    }
 }
 
 Calendar& Calendar::initializePart()

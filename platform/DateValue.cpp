@@ -50,7 +50,8 @@ DateValue::DateValue(int yearNumber, int dayOfYear)
 {
     const int length = Year(yearNumber).is_leap() ? 366 : 365;
     if (dayOfYear < 1 || dayOfYear > length)
-        throw IException("Day " + std::to_string(dayOfYear) + " is not a day of the year " + std::to_string(yearNumber) + ".");
+        throw IException(
+            "Day " + std::to_string(dayOfYear) + " is not a day of the year " + std::to_string(yearNumber) + ".");
     m_julianDay += static_cast<std::uint32_t>(dayOfYear - 1);
 }
 

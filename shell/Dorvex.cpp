@@ -66,7 +66,9 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
         AttributeConnection<Canvas, CalendarVariable>::End {});
     m_newCalendarConnection = std::make_unique<EventConnection<CalendarVariable>>(*m_calendarFactory,
         DorvexCalendarFactoryFactory::newObjectCreatedId, *m_calendarVariable,
-        [](CalendarVariable& v, const INotificationEvent& event) { v.setValue(dynamic_cast<Calendar*>(event.eventData())); });
+        [](CalendarVariable& v, const INotificationEvent& event) {
+            v.setValue(dynamic_cast<Calendar*>(event.eventData()));
+        });
     m_dateConnection = dateCopy(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField, &CalCtrl::selectedDay);
     m_yyyymmddConnection = dateCopy(
         *m_calendarVariable, Calendar::CalyyyymmddString, *m_yyyymmddField, &CalCtrl::selectedyyyymmddString);
