@@ -22,6 +22,21 @@ QWidget* parentWidget(IWindow* parent)
     return parent ? parent->widget() : nullptr;
 }
 
+// The text of a control, whichever Qt widget shows it; a gone widget reads as empty.
+template <class Widget>
+void setWidgetText(const IWindow& control, const char* text)
+{
+    if (auto* widget = static_cast<Widget*>(control.widget()))
+        widget->setText(QString::fromUtf8(text));
+}
+
+template <class Widget>
+std::string widgetText(const IWindow& control)
+{
+    const auto* widget = static_cast<const Widget*>(control.widget());
+    return widget ? widget->text().toStdString() : std::string();
+}
+
 // Loading a style's icon reads and decodes image files; every calendar shows the same four,
 // so they are made once and kept until the application object goes.
 std::map<QStyle::StandardPixmap, QIcon>* iconCache = nullptr;
@@ -62,16 +77,14 @@ QPushButton* PushButton::button() const
 
 PushButton& PushButton::setText(const char* text)
 {
-    if (QPushButton* b = button())
-        b->setText(QString::fromUtf8(text));
+    setWidgetText<QPushButton>(*this, text);
     signal(textChangedId);
     return *this;
 }
 
 std::string PushButton::text() const
 {
-    const QPushButton* b = button();
-    return b ? b->text().toStdString() : std::string();
+    return widgetText<QPushButton>(*this);
 }
 
 PictureButton::PictureButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
@@ -82,28 +95,16 @@ PictureButton::PictureButton(unsigned long id, IWindow* parent, IWindow* owner, 
 PictureButton& PictureButton::setPicture(unsigned char picture)
 {
     m_picture = picture;
-    // Single arrows step a month, double arrows a year.
-    QStyle::StandardPixmap pixmap {};
-    switch (picture) {
-    case previousMonth:
-        pixmap = QStyle::SP_ArrowLeft;
-        break;
-    case nextMonth:
-        pixmap = QStyle::SP_ArrowRight;
-        break;
-    case previousYear:
-        pixmap = QStyle::SP_MediaSeekBackward;
-        break;
-    case nextYear:
-        pixmap = QStyle::SP_MediaSeekForward;
-        break;
-    default:
-        if (QPushButton* b = button())
-            b->setIcon({});
-        return *this;
-    }
+    // Single arrows step a month, double arrows a year; an unknown number shows nothing.
+    static const std::map<unsigned char, QStyle::StandardPixmap> pictures {
+        { previousMonth, QStyle::SP_ArrowLeft },
+        { nextMonth, QStyle::SP_ArrowRight },
+        { previousYear, QStyle::SP_MediaSeekBackward },
+        { nextYear, QStyle::SP_MediaSeekForward },
+    };
+    const auto found = pictures.find(picture);
     if (QPushButton* b = button())
-        b->setIcon(standardIcon(pixmap));
+        b->setIcon(found == pictures.end() ? QIcon() : standardIcon(found->second));
     return *this;
 }
 
@@ -114,16 +115,14 @@ StaticText::StaticText(unsigned long id, IWindow* parent, IWindow* owner, const 
 
 StaticText& StaticText::setText(const char* text)
 {
-    if (auto* label = static_cast<QLabel*>(widget()))
-        label->setText(QString::fromUtf8(text));
+    setWidgetText<QLabel>(*this, text);
     signal(textChangedId);
     return *this;
 }
 
 std::string StaticText::text() const
 {
-    const auto* label = static_cast<const QLabel*>(widget());
-    return label ? label->text().toStdString() : std::string();
+    return widgetText<QLabel>(*this);
 }
 
 TextField::TextField(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
@@ -135,14 +134,12 @@ TextField::TextField(unsigned long id, IWindow* parent, IWindow* owner, const IR
 
 TextField& TextField::setText(const char* text)
 {
-    if (auto* field = static_cast<QLineEdit*>(widget()))
-        field->setText(QString::fromUtf8(text));
+    setWidgetText<QLineEdit>(*this, text);
     signal(textChangedId);
     return *this;
 }
 
 std::string TextField::text() const
 {
-    const auto* field = static_cast<const QLineEdit*>(widget());
-    return field ? field->text().toStdString() : std::string();
+    return widgetText<QLineEdit>(*this);
 }

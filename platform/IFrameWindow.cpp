@@ -14,10 +14,9 @@ int desktopHeight()
 }
 } // namespace
 
-IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style style,
+IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style /*style: every frame here has the default*/,
     const std::string& title)
     : IWindow(id, parent, nullptr, frameRect, new FrameWidget)
-    , m_style(style)
 {
     auto* frameWidget = static_cast<FrameWidget*>(widget());
     frameWidget->onClose = [this] { close(); };

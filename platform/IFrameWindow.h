@@ -28,7 +28,6 @@ public:
     ~IFrameWindow() override;
 
     static Style defaultStyle() { return {}; }
-    Style style() const { return m_style; }
 
     IFrameWindow& setClient(IWindow* client);
     IWindow* client() const { return m_client; }
@@ -42,7 +41,6 @@ public:
 
     // Delete this object once its window has been destroyed and the current event handled.
     IFrameWindow& setAutoDeleteObject(bool autoDelete = true);
-    bool isAutoDeleteObject() const { return m_autoDelete; }
 
     std::string title() const;
     IFrameWindow& setTitle(const std::string& title);
@@ -55,7 +53,6 @@ public:
 private:
     void forgetOwned(IFrameWindow* owned);
 
-    Style m_style;
     IWindow* m_client { nullptr };
     IFrameWindow* m_ownerFrame { nullptr };
     std::vector<IFrameWindow*> m_ownedFrames;

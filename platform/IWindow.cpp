@@ -79,11 +79,6 @@ void IWindow::retireWidget()
     retiring->deleteLater();
 }
 
-bool IWindow::isWindowValid() const
-{
-    return widget() != nullptr;
-}
-
 IWindow* IWindow::desktopWindow()
 {
     static DesktopWindow desktop;
@@ -135,12 +130,6 @@ IWindow& IWindow::setFocus()
             w->activateWindow();
     }
     return *this;
-}
-
-bool IWindow::hasFocus() const
-{
-    const QWidget* w = widget();
-    return w && (w->hasFocus() || (w->isWindow() && w->isActiveWindow()));
 }
 
 IWindow& IWindow::setForegroundColor(Color color)

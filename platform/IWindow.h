@@ -34,7 +34,6 @@ public:
     IWindow* parent() const { return m_parent; }
     IWindow* owner() const { return m_owner; }
     IRectangle rect() const { return m_rect; }
-    bool isWindowValid() const;
 
     IWindow& enable(bool enable = true);
     IWindow& disable() { return enable(false); }
@@ -42,7 +41,6 @@ public:
     IWindow& show(bool visible = true);
     bool isVisible() const;
     IWindow& setFocus();
-    bool hasFocus() const;
     IWindow& setForegroundColor(Color color);
     IWindow& setBackgroundColor(Color color);
     IWindow& setMinimumSize(ISize size);
