@@ -1,4 +1,4 @@
-#include "bench/RatioReporter.h"
+#include "RatioReporter.h"
 #include "platform/Application.h"
 
 #include <benchmark/benchmark.h>

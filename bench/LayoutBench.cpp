@@ -1,5 +1,6 @@
 #include "calendar/CalCtrl.h"
-#include "platform/IObserver.h"
+#include "core/IObserver.h"
+#include "support/MonthShape.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,14 +61,11 @@ void layout_peer(benchmark::State& state)
     for (auto _ : state) {
         shown += months(forward ? 1 : -1);
         forward = !forward;
-        const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
-        const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
+        const MonthShape shape = MonthShape::of(shown);
         monthName = "  Month";
         yearText = std::to_string(static_cast<int>(shown.year()));
-        for (int cell = 1; cell <= 37; ++cell) {
-            const int day = cell - firstCell + 1;
-            cells[static_cast<std::size_t>(cell - 1)] = day >= 1 && day <= length ? std::to_string(day) : " ";
-        }
+        for (int cell = 1; cell <= 37; ++cell)
+            cells[static_cast<std::size_t>(cell - 1)] = shape.cellText(cell);
         benchmark::DoNotOptimize(cells);
     }
 }

@@ -1,8 +1,8 @@
 // Opens, steps and closes many calendars in one process and reports what is alive and how
 // much memory is resident at the start and at the end: `dorvex_soak [cycles]`.
+#include "core/NotifierBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
-#include "platform/NotifierBase.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "shell/CalendarVariable.h"

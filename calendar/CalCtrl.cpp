@@ -1,7 +1,7 @@
 #include "calendar/CalCtrl.h"
 
-#include "platform/IException.h"
-#include "platform/NumberedIds.h"
+#include "core/IException.h"
+#include "core/NumberedIds.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DateValue.h"
-#include "platform/NotificationId.h"
+#include "core/DateValue.h"
+#include "core/NotificationId.h"
 #include "parts/Part.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotificationId.h"
+#include "core/NotificationId.h"
 #include "parts/Part.h"
 
 // Announces that the day buttons a layout may have disabled must be usable again.

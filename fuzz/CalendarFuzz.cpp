@@ -4,16 +4,17 @@
 // disabled, the others showing their day and enabled); after every input everything the
 // input opened is gone again.
 #include "calendar/CalCtrl.h"
+#include "core/Clock.h"
+#include "core/NotifierBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/NotifierBase.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
 #include "shell/Startup.h"
+#include "support/MonthShape.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -44,15 +45,11 @@ void check(bool condition, const char* what)
 void checkShowsItsMonth(const Calendar& calendar)
 {
     const DateValue shownDate = calendar.calCtrl().date();
-    const year_month shown = year(shownDate.year()) / month(static_cast<unsigned>(shownDate.month()));
-    const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
-    const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
+    const MonthShape shape = MonthShape::of(shownDate.year(), shownDate.month());
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        const int day = cell - firstCell + 1;
-        const bool inside = day >= 1 && day <= length;
         const PushButton& button = calendar.buttonForCell(cell);
-        check(button.text() == (inside ? std::to_string(day) : " "), "cell text");
-        check(button.isEnabled() == inside, "cell enabled exactly when inside the month");
+        check(button.text() == shape.cellText(cell), "cell text");
+        check(button.isEnabled() == shape.contains(cell), "cell enabled exactly when inside the month");
     }
 }
 

@@ -2,9 +2,10 @@
 // date is in range; a refused step raised IException and changed nothing; a layout matches
 // std::chrono's calendar.
 #include "calendar/CalCtrl.h"
-#include "platform/Clock.h"
-#include "platform/DateValue.h"
-#include "platform/IException.h"
+#include "core/Clock.h"
+#include "core/DateValue.h"
+#include "core/IException.h"
+#include "support/MonthShape.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,13 +35,9 @@ void checkLayout(const CalCtrl& calCtrl)
 {
     const DateValue first = calCtrl.date();
     check(first.day() == 1, "a layout leaves the date on the first");
-    const year_month shown = year(first.year()) / month(static_cast<unsigned>(first.month()));
-    const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
-    const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        const int day = cell - firstCell + 1;
-        check(calCtrl.bttnTxt(cell) == (day >= 1 && day <= length ? std::to_string(day) : " "), "cell text");
-    }
+    const MonthShape shape = MonthShape::of(first.year(), first.month());
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
+        check(calCtrl.bttnTxt(cell) == shape.cellText(cell), "cell text");
     check(calCtrl.yearString() == std::to_string(first.year()), "year text");
 }
 

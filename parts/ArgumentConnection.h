@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/PartVariableBase.h"
 #include "parts/TriggeredConnection.h"
-#include "platform/PartVariableBase.h"
 
 #include <functional>
 #include <string>

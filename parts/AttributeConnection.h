@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/PartVariableBase.h"
 #include "parts/Connection.h"
-#include "platform/PartVariableBase.h"
 
 #include <functional>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/IException.h"
-#include "platform/IObserver.h"
-#include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "core/IException.h"
+#include "core/IObserver.h"
+#include "core/NotificationId.h"
+#include "core/NotifierBase.h"
 
 #include <type_traits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotifierBase.h"
+#include "core/NotifierBase.h"
 
 // The shape every non-window part shares: built with notification off, then
 // initializePart() enables it and announces the part's readyId. A window that owns such a

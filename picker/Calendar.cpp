@@ -127,36 +127,31 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     , m_todayDate(DateValue::today())
 {
     partWindowId = effectiveId(windowId);
-    m_clientCanvas = std::make_unique<Canvas>(clientWindowId, this, this);
-    Canvas* const canvas = m_clientCanvas.get();
+    Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);
+    m_clientCanvas = &canvas;
     for (int button = 1; button <= dayButtonCount; ++button) {
-        m_dayButtons[static_cast<std::size_t>(button - 1)] = std::make_unique<PushButton>(
-            partWindowId + static_cast<unsigned long>(button), canvas, canvas,
-            dayButtonRect(dayButtonPlaces[static_cast<std::size_t>(button - 1)]));
+        m_dayButtons[static_cast<std::size_t>(button - 1)] = makeControl<PushButton>(
+            static_cast<unsigned long>(button), dayButtonRect(dayButtonPlaces[static_cast<std::size_t>(button - 1)]));
     }
     for (int label = 1; label <= weekdayCount; ++label) {
-        m_weekdayLabels[static_cast<std::size_t>(label - 1)] = std::make_unique<StaticText>(
-            partWindowId + firstWeekdayLabel + static_cast<unsigned long>(label - 1), canvas, canvas,
-            weekdayLabels[static_cast<std::size_t>(label - 1)].rect);
+        m_weekdayLabels[static_cast<std::size_t>(label - 1)] = makeControl<StaticText>(
+            firstWeekdayLabel + static_cast<unsigned long>(label - 1), weekdayLabels[static_cast<std::size_t>(label - 1)].rect);
     }
-    m_monthLabel = std::make_unique<StaticText>(partWindowId + monthLabelId, canvas, canvas, monthLabelPlace.rect);
-    m_yearLabel = std::make_unique<StaticText>(partWindowId + yearLabelId, canvas, canvas, yearLabelPlace.rect);
-    auto pictureButton = [&](unsigned long offset, const IRectangle& rect) {
-        return std::make_unique<PictureButton>(partWindowId + offset, canvas, canvas, rect);
-    };
-    m_prevMonthButton = pictureButton(prevMonthButtonId, IRectangle(62, 264, 30, 26));
-    m_nextMonthButton = pictureButton(nextMonthButtonId, IRectangle(199, 265, 33, 24));
-    m_prevYearButton = pictureButton(prevYearButtonId, IRectangle(87, 13, 29, 25));
-    m_nextYearButton = pictureButton(nextYearButtonId, IRectangle(175, 13, 29, 25));
-    m_calCtrl = std::make_unique<CalCtrl>();
-    m_calReset = std::make_unique<CalReset>();
-    m_calSelect = std::make_unique<CalSelect>();
-    m_frameTitle = std::make_unique<FrameTitle>(this, "Current Date");
+    m_monthLabel = makeControl<StaticText>(monthLabelId, monthLabelPlace.rect);
+    m_yearLabel = makeControl<StaticText>(yearLabelId, yearLabelPlace.rect);
+    m_prevMonthButton = makeControl<PictureButton>(prevMonthButtonId, IRectangle(62, 264, 30, 26));
+    m_nextMonthButton = makeControl<PictureButton>(nextMonthButtonId, IRectangle(199, 265, 33, 24));
+    m_prevYearButton = makeControl<PictureButton>(prevYearButtonId, IRectangle(87, 13, 29, 25));
+    m_nextYearButton = makeControl<PictureButton>(nextYearButtonId, IRectangle(175, 13, 29, 25));
+    m_calCtrl = &m_parts.make<CalCtrl>();
+    m_calReset = &m_parts.make<CalReset>();
+    m_calSelect = &m_parts.make<CalSelect>();
+    m_frameTitle = &m_parts.make<FrameTitle>(this, "Current Date");
     makeLinks();
 
     setFocus();
-    setClient(canvas);
-    canvas->setBackgroundColor(Color::darkBlue);
+    setClient(&canvas);
+    canvas.setBackgroundColor(Color::darkBlue);
     for (int button = 1; button <= dayButtonCount; ++button) {
         showText(dayButton(button), std::to_string(dayButtonPlaces[static_cast<std::size_t>(button - 1)].cell()));
         if (button == 1)
@@ -181,27 +176,23 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
 Calendar::~Calendar()
 {
     stopWatching(*m_calCtrl);
-    for (const auto& link : m_links)
-        link->unwire();
-    for (auto& link : m_links)
-        link.reset();
-    m_links.clear();
-    // Subparts in creation order; the canvas goes first, its controls stay valid objects.
-    m_clientCanvas.reset();
-    for (auto& button : m_dayButtons)
-        button.reset();
-    for (auto& label : m_weekdayLabels)
-        label.reset();
-    m_monthLabel.reset();
-    m_yearLabel.reset();
-    m_prevMonthButton.reset();
-    m_nextMonthButton.reset();
-    m_prevYearButton.reset();
-    m_nextYearButton.reset();
-    m_calCtrl.reset();
-    m_calReset.reset();
-    m_calSelect.reset();
-    m_frameTitle.reset();
+    m_parts.release();
+}
+
+std::string Calendar::calDateString() const
+{
+    return m_calCtrl->selectedDay();
+}
+
+std::string Calendar::calyyyymmddString() const
+{
+    return m_calCtrl->selectedyyyymmddString();
+}
+
+template <class Control>
+Control* Calendar::makeControl(unsigned long idOffset, const IRectangle& place)
+{
+    return &m_parts.make<Control>(partWindowId + idOffset, m_clientCanvas, m_clientCanvas, place);
 }
 
 PushButton& Calendar::buttonForCell(int cell) const
@@ -217,68 +208,67 @@ void Calendar::makeLinks()
     using DayPress = ArgumentConnection<PushButton, CalSelect>;
     const NotificationId pressed = PushButton::buttonPressedId;
     const NotificationId edited = IWindow::textChangedId;
-    auto add = [this](std::unique_ptr<Connection> link) { m_links.push_back(std::move(link)); };
     // A controller text shown by a control, and copied back when the control's text changes.
     auto textLink = [&](NotificationId changeId, std::string (CalCtrl::*get)() const,
                         CalCtrl& (CalCtrl::*set)(const std::string&), IWindow& control) {
-        add(std::make_unique<ControllerText>(*m_calCtrl, control,
+        m_parts.link<ControllerText>(*m_calCtrl, control,
             ControllerText::End { changeId, [get](CalCtrl& c, IWindow& w) { showText(w, (c.*get)()); } },
-            ControllerText::End { edited, [set](CalCtrl& c, IWindow& w) { (c.*set)(w.text()); } }));
+            ControllerText::End { edited, [set](CalCtrl& c, IWindow& w) { (c.*set)(w.text()); } });
     };
     const std::vector<int> edges = edgeCells();
 
     // 1 to 3: ready, then the controller lays out today's month; then focus and show.
-    add(std::make_unique<EventConnection<CalCtrl>>(*this, readyId, *m_calCtrl, run(&CalCtrl::setToday)));
-    add(std::make_unique<EventConnection<IWindow>>(*m_calCtrl, CalCtrl::calReadyId, *this, run(&IWindow::setFocus)));
-    add(std::make_unique<EventConnection<IWindow>>(
-        *m_calCtrl, CalCtrl::calReadyId, *this, runWith(&IWindow::show, true)));
+    m_parts.link<EventConnection<CalCtrl>>(*this, readyId, *m_calCtrl, run(&CalCtrl::setToday));
+    m_parts.link<EventConnection<IWindow>>(*m_calCtrl, CalCtrl::calReadyId, *this, run(&IWindow::setFocus));
+    m_parts.link<EventConnection<IWindow>>(
+        *m_calCtrl, CalCtrl::calReadyId, *this, runWith(&IWindow::show, true));
     // 4, 5: month name and year.
     textLink(CalCtrl::monthNameId, &CalCtrl::monthName, &CalCtrl::setMonthName, *m_monthLabel);
     textLink(CalCtrl::yearStringId, &CalCtrl::yearString, &CalCtrl::setYearString, *m_yearLabel);
     // 6 to 20: a cell outside the month disables its button.
     for (const int cell : edges) {
-        add(std::make_unique<EventConnection<IWindow>>(
-            *m_calCtrl, CalCtrl::calDisAId(cell), buttonForCell(cell), run(&IWindow::disable)));
+        m_parts.link<EventConnection<IWindow>>(
+            *m_calCtrl, CalCtrl::calDisAId(cell), buttonForCell(cell), run(&IWindow::disable));
     }
     // 21 to 57: link 20 + n shows cell n's text.
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        add(std::make_unique<ControllerText>(*m_calCtrl, buttonForCell(cell),
+        m_parts.link<ControllerText>(*m_calCtrl, buttonForCell(cell),
             ControllerText::End { CalCtrl::bttnTxtId(cell),
                 [cell](CalCtrl& c, IWindow& w) { showText(w, c.bttnTxt(cell)); } },
-            ControllerText::End { edited, [cell](CalCtrl& c, IWindow& w) { c.setBttnTxt(cell, w.text()); } }));
+            ControllerText::End { edited, [cell](CalCtrl& c, IWindow& w) { c.setBttnTxt(cell, w.text()); } });
     }
     // 58 to 72: the reset enables the buttons a layout may have disabled.
     for (const int cell : edges) {
-        add(std::make_unique<EventConnection<IWindow>>(
-            *m_calReset, CalReset::resetBttnsId, buttonForCell(cell), runWith(&IWindow::enable, true)));
+        m_parts.link<EventConnection<IWindow>>(
+            *m_calReset, CalReset::resetBttnsId, buttonForCell(cell), runWith(&IWindow::enable, true));
     }
     // 73 to 109: link 110 - n hands the text of cell n's button to calSelect when pressed.
     for (int cell = CalCtrl::cellCount; cell >= 1; --cell) {
-        add(std::make_unique<DayPress>(buttonForCell(cell), pressed, *m_calSelect, &PushButton::text,
-            [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); }));
+        m_parts.link<DayPress>(buttonForCell(cell), pressed, *m_calSelect, &PushButton::text,
+            [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); });
     }
     // 110, 111: the chosen day goes to the controller, and only then the window closes.
-    add(std::make_unique<ArgumentConnection<CalSelect, CalCtrl>>(*m_calSelect, CalSelect::calSelectedDayId, *m_calCtrl,
-        &CalSelect::calSelectedDay, [](CalCtrl& c, const std::string& day) { c.setSelectedDay(day); }));
-    add(std::make_unique<EventConnection<IFrameWindow>>(
-        *m_calSelect, CalSelect::calSelectedDayId, *this, run(&IFrameWindow::close)));
+    m_parts.link<ArgumentConnection<CalSelect, CalCtrl>>(*m_calSelect, CalSelect::calSelectedDayId, *m_calCtrl,
+        &CalSelect::calSelectedDay, [](CalCtrl& c, const std::string& day) { c.setSelectedDay(day); });
+    m_parts.link<EventConnection<IFrameWindow>>(
+        *m_calSelect, CalSelect::calSelectedDayId, *this, run(&IFrameWindow::close));
     // 112: today's date in the title bar.
-    add(std::make_unique<AttributeConnection<const DateValue, FrameTitle>>(m_todayDate, *m_frameTitle,
+    m_parts.link<AttributeConnection<const DateValue, FrameTitle>>(m_todayDate, *m_frameTitle,
         AttributeConnection<const DateValue, FrameTitle>::End {
             {}, [](const DateValue& date, FrameTitle& title) { title.setViewText(date.asString().c_str()); } },
-        AttributeConnection<const DateValue, FrameTitle>::End {}));
+        AttributeConnection<const DateValue, FrameTitle>::End {});
     // 113 to 120: every picture button re-enables the day buttons before it steps.
     const std::pair<PictureButton*, int (CalCtrl::*)()> navigation[] = {
-        { m_prevMonthButton.get(), nullptr }, { m_prevMonthButton.get(), &CalCtrl::prevMonth },
-        { m_nextMonthButton.get(), nullptr }, { m_nextMonthButton.get(), &CalCtrl::nextMonth },
-        { m_prevYearButton.get(), nullptr }, { m_nextYearButton.get(), nullptr },
-        { m_prevYearButton.get(), &CalCtrl::prevYear }, { m_nextYearButton.get(), &CalCtrl::nextYear },
+        { m_prevMonthButton, nullptr }, { m_prevMonthButton, &CalCtrl::prevMonth },
+        { m_nextMonthButton, nullptr }, { m_nextMonthButton, &CalCtrl::nextMonth },
+        { m_prevYearButton, nullptr }, { m_nextYearButton, nullptr },
+        { m_prevYearButton, &CalCtrl::prevYear }, { m_nextYearButton, &CalCtrl::nextYear },
     };
     for (const auto& [button, step] : navigation) {
         if (step)
-            add(std::make_unique<EventConnection<CalCtrl>>(*button, pressed, *m_calCtrl, run(step)));
+            m_parts.link<EventConnection<CalCtrl>>(*button, pressed, *m_calCtrl, run(step));
         else
-            add(std::make_unique<EventConnection<CalReset>>(*button, pressed, *m_calReset, run(&CalReset::resetBttns)));
+            m_parts.link<EventConnection<CalReset>>(*button, pressed, *m_calReset, run(&CalReset::resetBttns));
     }
 }
 
@@ -293,22 +283,10 @@ Calendar& Calendar::initializePart()
 bool Calendar::makeConnections()
 {
     enableNotification();
-    m_clientCanvas->enableNotification();
-    for (const auto& button : m_dayButtons)
-        button->enableNotification();
-    for (const auto& label : m_weekdayLabels)
-        label->enableNotification();
-    for (NotifierBase* part : std::initializer_list<NotifierBase*> { m_monthLabel.get(), m_yearLabel.get(),
-             m_prevMonthButton.get(), m_nextMonthButton.get(), m_prevYearButton.get(), m_nextYearButton.get(),
-             m_calCtrl.get(), m_calReset.get(), m_calSelect.get(), m_frameTitle.get() })
-        part->enableNotification();
-
-    for (const auto& link : m_links)
-        link->wire();
-    // The first copy: the controller's texts are still empty, so labels and buttons are
-    // cleared, and the title gets today's date.
-    for (const auto& link : m_links)
-        link->synchronize();
+    m_parts.enableNotification();
+    // The first copy clears the labels and buttons (the controller's texts are still empty)
+    // and puts today's date in the title.
+    m_parts.wire();
     return true;
 }
 
@@ -321,7 +299,7 @@ void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
         { &CalCtrl::selectedyyyymmddStringId, &CalyyyymmddString },
     } };
     for (const auto& [incoming, outgoing] : republished) {
-        if (event.notificationId() == *incoming && &event.notifier() == m_calCtrl.get()) {
+        if (event.notificationId() == *incoming && &event.notifier() == m_calCtrl) {
             notifyObservers(INotificationEvent(*outgoing, *this, event.attributeChanged(), event.eventData()));
             return;
         }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/DateValue.h"
+#include "core/DateValue.h"
+#include "core/IObserver.h"
+#include "core/NotificationId.h"
+#include "parts/OwnedParts.h"
 #include "platform/IFrameWindow.h"
-#include "platform/IObserver.h"
-#include "platform/NotificationId.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,6 @@ class CalCtrl;
 class CalReset;
 class CalSelect;
 class Canvas;
-class Connection;
 class FrameTitle;
 class PictureButton;
 class PushButton;
@@ -28,7 +28,6 @@ class Calendar : public IFrameWindow, public IObserver {
 public:
     static constexpr int dayButtonCount = 37;
     static constexpr int weekdayCount = 7;
-    static constexpr int linkCount = 120;
 
     // Fixed by the first Calendar constructed; every later one takes its ids from it.
     static inline unsigned long partWindowId = 0;
@@ -47,8 +46,13 @@ public:
     virtual Calendar& initializePart();
     bool makeConnections();
 
-    // The parts, for the wiring, the main window and tests. Day buttons are numbered in
-    // creation order (1 to 37), which is not the order of the cells they show.
+    // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
+    // their changes as CalDateString and CalyyyymmddString.
+    std::string calDateString() const;
+    std::string calyyyymmddString() const;
+
+    // The parts, for the wiring and tests. Day buttons are numbered in creation order (1 to
+    // 37), which is not the order of the cells they show.
     CalCtrl& calCtrl() const { return *m_calCtrl; }
     CalSelect& calSelect() const { return *m_calSelect; }
     CalReset& calReset() const { return *m_calReset; }
@@ -66,27 +70,30 @@ public:
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
     // Link n of the wiring is links()[n - 1].
-    const std::vector<std::unique_ptr<Connection>>& links() const { return m_links; }
+    const std::vector<std::unique_ptr<Connection>>& links() const { return m_parts.links(); }
 
 protected:
     void dispatchNotificationEvent(const INotificationEvent& event) override;
 
 private:
+    template <class Control>
+    Control* makeControl(unsigned long idOffset, const IRectangle& place);
     void makeLinks();
 
-    std::unique_ptr<Canvas> m_clientCanvas;
-    std::array<std::unique_ptr<PushButton>, dayButtonCount> m_dayButtons;
-    std::array<std::unique_ptr<StaticText>, weekdayCount> m_weekdayLabels;
-    std::unique_ptr<StaticText> m_monthLabel;
-    std::unique_ptr<StaticText> m_yearLabel;
-    std::unique_ptr<PictureButton> m_prevMonthButton;
-    std::unique_ptr<PictureButton> m_nextMonthButton;
-    std::unique_ptr<PictureButton> m_prevYearButton;
-    std::unique_ptr<PictureButton> m_nextYearButton;
-    std::unique_ptr<CalCtrl> m_calCtrl;
-    std::unique_ptr<CalReset> m_calReset;
-    std::unique_ptr<CalSelect> m_calSelect;
-    std::unique_ptr<FrameTitle> m_frameTitle;
+    // Owns every subpart and link, in creation order; the members below only point into it.
+    OwnedParts m_parts;
+    Canvas* m_clientCanvas { nullptr };
+    std::array<PushButton*, dayButtonCount> m_dayButtons {};
+    std::array<StaticText*, weekdayCount> m_weekdayLabels {};
+    StaticText* m_monthLabel { nullptr };
+    StaticText* m_yearLabel { nullptr };
+    PictureButton* m_prevMonthButton { nullptr };
+    PictureButton* m_nextMonthButton { nullptr };
+    PictureButton* m_prevYearButton { nullptr };
+    PictureButton* m_nextYearButton { nullptr };
+    CalCtrl* m_calCtrl { nullptr };
+    CalReset* m_calReset { nullptr };
+    CalSelect* m_calSelect { nullptr };
+    FrameTitle* m_frameTitle { nullptr };
     DateValue m_todayDate;
-    std::vector<std::unique_ptr<Connection>> m_links;
 };

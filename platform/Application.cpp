@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/IException.h"
+#include "core/IException.h"
 #include "platform/IFrameWindow.h"
 
 #include <QApplication>

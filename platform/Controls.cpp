@@ -94,7 +94,6 @@ PictureButton::PictureButton(unsigned long id, IWindow* parent, IWindow* owner, 
 
 PictureButton& PictureButton::setPicture(unsigned char picture)
 {
-    m_picture = picture;
     // Single arrows step a month, double arrows a year; an unknown number shows nothing.
     static const std::map<unsigned char, QStyle::StandardPixmap> pictures {
         { previousMonth, QStyle::SP_ArrowLeft },

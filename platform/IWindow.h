@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/IRectangle.h"
-#include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "core/Color.h"
+#include "core/IRectangle.h"
+#include "core/NotificationId.h"
+#include "core/NotifierBase.h"
 
 #include <memory>
 #include <string>

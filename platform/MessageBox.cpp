@@ -1,6 +1,6 @@
 #include "platform/MessageBox.h"
 
-#include "platform/IException.h"
+#include "core/IException.h"
 #include "platform/IWindow.h"
 
 #include <QMessageBox>

@@ -12,8 +12,4 @@ public:
 
     // An unknown number shows no picture.
     PictureButton& setPicture(unsigned char picture);
-    unsigned char picture() const { return m_picture; }
-
-private:
-    unsigned char m_picture { 255 };
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PartVariableBase.h"
+#include "core/PartVariableBase.h"
 
 class Calendar;
 

@@ -1,6 +1,5 @@
 #include "shell/Dorvex.h"
 
-#include "calendar/CalCtrl.h"
 #include "parts/ArgumentConnection.h"
 #include "parts/AttributeConnection.h"
 #include "parts/EventConnection.h"
@@ -24,13 +23,17 @@ unsigned long effectiveId(unsigned long requested)
     return Dorvex::partWindowId ? Dorvex::partWindowId : requested;
 }
 
-// Copies one of the held calendar's date texts into a field.
-std::unique_ptr<Connection> dateCopy(
-    CalendarVariable& variable, NotificationId trigger, TextField& field, std::string (CalCtrl::*text)() const)
+using DateCopy = ArgumentConnection<CalendarVariable, TextField>;
+
+// Reads one of the held calendar's date texts.
+DateCopy::Argument heldCalendars(std::string (Calendar::*text)() const)
 {
-    return std::make_unique<ArgumentConnection<CalendarVariable, TextField>>(
-        variable, trigger, field, [text](CalendarVariable& v) { return (v.heldPart()->calCtrl().*text)(); },
-        [](TextField& f, const std::string& date) { f.setText(date.c_str()); });
+    return [text](CalendarVariable& v) { return (v.heldPart()->*text)(); };
+}
+
+void showDate(TextField& field, const std::string& date)
+{
+    field.setText(date.c_str());
 }
 } // namespace
 
@@ -47,34 +50,35 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     : IFrameWindow(effectiveId(windowId), parent, owner, rect, style, title)
 {
     partWindowId = effectiveId(windowId);
-    m_clientCanvas = std::make_unique<Canvas>(clientWindowId, this, this);
-    Canvas* const canvas = m_clientCanvas.get();
-    m_dateField = std::make_unique<TextField>(partWindowId + 1, canvas, canvas, IRectangle(13, 77, 166, 82));
-    m_yyyymmddField = std::make_unique<TextField>(partWindowId + 2, canvas, canvas, IRectangle(192, 77, 166, 82));
-    m_selectDateButton = std::make_unique<PushButton>(partWindowId + 3, canvas, canvas, IRectangle(139, 17, 95, 30));
-    m_dateLabel = std::make_unique<StaticText>(partWindowId + 4, canvas, canvas, IRectangle(18, 159, 77, 21));
-    m_yyyymmddLabel = std::make_unique<StaticText>(partWindowId + 5, canvas, canvas, IRectangle(197, 159, 79, 21));
-    m_calendarVariable = std::make_unique<CalendarVariable>();
-    m_calendarFactory = std::make_unique<DorvexCalendarFactoryFactory>(partWindowId);
+    Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);
+    m_clientCanvas = &canvas;
+    m_dateField = &m_parts.make<TextField>(partWindowId + 1, &canvas, &canvas, IRectangle(13, 77, 166, 82));
+    m_yyyymmddField = &m_parts.make<TextField>(partWindowId + 2, &canvas, &canvas, IRectangle(192, 77, 166, 82));
+    m_selectDateButton = &m_parts.make<PushButton>(partWindowId + 3, &canvas, &canvas, IRectangle(139, 17, 95, 30));
+    m_dateLabel = &m_parts.make<StaticText>(partWindowId + 4, &canvas, &canvas, IRectangle(18, 159, 77, 21));
+    m_yyyymmddLabel = &m_parts.make<StaticText>(partWindowId + 5, &canvas, &canvas, IRectangle(197, 159, 79, 21));
+    m_calendarVariable = &m_parts.make<CalendarVariable>();
+    m_calendarFactory = &m_parts.make<DorvexCalendarFactoryFactory>(partWindowId);
 
-    m_selectDateConnection = std::make_unique<EventConnection<DorvexCalendarFactoryFactory>>(*m_selectDateButton,
-        PushButton::buttonPressedId, *m_calendarFactory, operation::run(&DorvexCalendarFactoryFactory::create));
+    m_parts.link<EventConnection<DorvexCalendarFactoryFactory>>(*m_selectDateButton, PushButton::buttonPressedId,
+        *m_calendarFactory, operation::run(&DorvexCalendarFactoryFactory::create));
     // The canvas becomes the owner of whichever calendar the variable holds.
-    m_ownerConnection = std::make_unique<AttributeConnection<Canvas, CalendarVariable>>(*canvas, *m_calendarVariable,
-        AttributeConnection<Canvas, CalendarVariable>::End {
-            {}, [](Canvas& owner, CalendarVariable& v) { v.heldPart()->setOwner(&owner); } },
-        AttributeConnection<Canvas, CalendarVariable>::End {});
-    m_newCalendarConnection = std::make_unique<EventConnection<CalendarVariable>>(*m_calendarFactory,
+    using OwnerLink = AttributeConnection<Canvas, CalendarVariable>;
+    m_parts.link<OwnerLink>(canvas, *m_calendarVariable,
+        OwnerLink::End { {}, [](Canvas& owner, CalendarVariable& v) { v.heldPart()->setOwner(&owner); } },
+        OwnerLink::End {});
+    m_parts.link<EventConnection<CalendarVariable>>(*m_calendarFactory,
         DorvexCalendarFactoryFactory::newObjectCreatedId, *m_calendarVariable,
         [](CalendarVariable& v, const INotificationEvent& event) {
             v.setValue(dynamic_cast<Calendar*>(event.eventData()));
         });
-    m_dateConnection = dateCopy(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField, &CalCtrl::selectedDay);
-    m_yyyymmddConnection = dateCopy(
-        *m_calendarVariable, Calendar::CalyyyymmddString, *m_yyyymmddField, &CalCtrl::selectedyyyymmddString);
+    m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField,
+        heldCalendars(&Calendar::calDateString), showDate);
+    m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalyyyymmddString, *m_yyyymmddField,
+        heldCalendars(&Calendar::calyyyymmddString), showDate);
 
     setFocus();
-    setClient(canvas);
+    setClient(&canvas);
     m_selectDateButton->setText("Select Date");
     m_dateLabel->setText("MM-DD-YY");
     m_yyyymmddLabel->setText("YYYYMMDD");
@@ -82,29 +86,7 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
 
 Dorvex::~Dorvex()
 {
-    for (Connection* link : connections())
-        link->unwire();
-    m_selectDateConnection.reset();
-    m_ownerConnection.reset();
-    m_newCalendarConnection.reset();
-    m_dateConnection.reset();
-    m_yyyymmddConnection.reset();
-    // The canvas goes before the controls it parents; the control objects stay valid
-    // until their own turn.
-    m_clientCanvas.reset();
-    m_dateField.reset();
-    m_yyyymmddField.reset();
-    m_selectDateButton.reset();
-    m_dateLabel.reset();
-    m_yyyymmddLabel.reset();
-    m_calendarVariable.reset();
-    m_calendarFactory.reset();
-}
-
-std::array<Connection*, 5> Dorvex::connections() const
-{
-    return { m_selectDateConnection.get(), m_ownerConnection.get(), m_newCalendarConnection.get(),
-        m_dateConnection.get(), m_yyyymmddConnection.get() };
+    m_parts.release();
 }
 
 Dorvex& Dorvex::initializePart()
@@ -116,12 +98,9 @@ Dorvex& Dorvex::initializePart()
 
 bool Dorvex::makeConnections()
 {
-    for (NotifierBase* part : std::initializer_list<NotifierBase*> { this, m_clientCanvas.get(), m_dateField.get(),
-             m_yyyymmddField.get(), m_selectDateButton.get(), m_dateLabel.get(), m_yyyymmddLabel.get(),
-             m_calendarVariable.get(), m_calendarFactory.get() })
-        part->enableNotification();
-    for (Connection* link : connections())
-        link->wire();
-    m_ownerConnection->synchronize();
+    enableNotification();
+    m_parts.enableNotification();
+    // The owner link's first copy does nothing: no calendar is held yet.
+    m_parts.wire();
     return true;
 }

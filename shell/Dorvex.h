@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/NotificationId.h"
+#include "parts/OwnedParts.h"
 #include "platform/IFrameWindow.h"
-#include "platform/NotificationId.h"
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CalendarVariable;
 class Canvas;
-class Connection;
 class DorvexCalendarFactoryFactory;
 class PushButton;
 class StaticText;
@@ -43,21 +43,18 @@ public:
     StaticText& yyyymmddLabel() const { return *m_yyyymmddLabel; }
     CalendarVariable& calendarVariable() const { return *m_calendarVariable; }
     DorvexCalendarFactoryFactory& calendarFactory() const { return *m_calendarFactory; }
-    // The five links in wiring order.
-    std::array<Connection*, 5> connections() const;
+    // The five links in wiring order: selectDate, owner, newCalendar, date, yyyymmdd.
+    const std::vector<std::unique_ptr<Connection>>& connections() const { return m_parts.links(); }
 
 private:
-    std::unique_ptr<Canvas> m_clientCanvas;
-    std::unique_ptr<TextField> m_dateField;
-    std::unique_ptr<TextField> m_yyyymmddField;
-    std::unique_ptr<PushButton> m_selectDateButton;
-    std::unique_ptr<StaticText> m_dateLabel;
-    std::unique_ptr<StaticText> m_yyyymmddLabel;
-    std::unique_ptr<CalendarVariable> m_calendarVariable;
-    std::unique_ptr<DorvexCalendarFactoryFactory> m_calendarFactory;
-    std::unique_ptr<Connection> m_selectDateConnection;
-    std::unique_ptr<Connection> m_ownerConnection;
-    std::unique_ptr<Connection> m_newCalendarConnection;
-    std::unique_ptr<Connection> m_dateConnection;
-    std::unique_ptr<Connection> m_yyyymmddConnection;
+    // Owns every subpart and link, in creation order; the members below only point into it.
+    OwnedParts m_parts;
+    Canvas* m_clientCanvas { nullptr };
+    TextField* m_dateField { nullptr };
+    TextField* m_yyyymmddField { nullptr };
+    PushButton* m_selectDateButton { nullptr };
+    StaticText* m_dateLabel { nullptr };
+    StaticText* m_yyyymmddLabel { nullptr };
+    CalendarVariable* m_calendarVariable { nullptr };
+    DorvexCalendarFactoryFactory* m_calendarFactory { nullptr };
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "core/NotificationId.h"
+#include "core/NotifierBase.h"
 
 class Calendar;
 

@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
+#include "core/IException.h"
 #include "platform/Application.h"
-#include "platform/IException.h"
 #include "platform/MessageBox.h"
 #include "shell/Dorvex.h"
 

@@ -1,8 +1,8 @@
 // Draws the windows offscreen into PNG files: `dorvex_screenshots <folder>`. The clock is
 // pinned to 16 December 2026 so that the pictures come out the same every time.
+#include "core/Clock.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "shell/CalendarVariable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IRectangle.h"
+#include "core/IRectangle.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "calendar/CalCtrl.h"
-#include "platform/IException.h"
+#include "core/IException.h"
 #include "support/FixedToday.h"
 #include "support/Recorder.h"
 
@@ -226,6 +226,15 @@ TEST(CalCtrl, ADayNumberBecomesTheTwoDateTexts)
         { 2015, 2, "14th", "02-14-15", "20150214" },
         { 9999, 12, "31", "12-31-99", "99991231" },
         { 1000, 1, "1", "01-01-00", "10000101" },
+        // Read as the C library reads a decimal number, then counted from the 1st of April
+        // 2001 (30 days): no digits give 0, the day before the 1st; past the end runs on.
+        { 2001, 4, "", "03-31-01", "20010331" },
+        { 2001, 4, "abc", "03-31-01", "20010331" },
+        { 2001, 4, "0", "03-31-01", "20010331" },
+        { 2001, 4, "-1", "03-30-01", "20010330" },
+        { 2001, 4, "32", "05-02-01", "20010502" },
+        { 2001, 4, "08", "04-08-01", "20010408" },
+        { 2001, 4, "+5", "04-05-01", "20010405" },
     };
     for (const SelectionCase& s : cases) {
         SCOPED_TRACE(s.dayText);

@@ -1,5 +1,6 @@
 #include "calendar/CalCtrl.h"
 #include "support/FixedToday.h"
+#include "support/MonthShape.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,14 @@ TEST(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
 
     int failures = 0;
     for (year_month shown = year(1000) / January; shown <= year(9999) / December; shown += months(1)) {
-        const year_month_day first = shown / 1;
-        const int firstCell = static_cast<int>(weekday(sys_days(first)).c_encoding()) + 1; // Sunday in cell 1
-        const int length = static_cast<int>(static_cast<unsigned>((shown / last).day()));
-        const int lastCell = firstCell + length - 1;
+        const MonthShape shape = MonthShape::of(shown);
         const unsigned monthIndex = static_cast<unsigned>(shown.month()) - 1;
 
         bool ok = calCtrl.monthName() == paddedNames[monthIndex]
             && calCtrl.yearString() == std::to_string(static_cast<int>(shown.year()));
         for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            const bool inside = cell >= firstCell && cell <= lastCell;
-            ok = ok && calCtrl.bttnTxt(cell) == (inside ? std::to_string(cell - firstCell + 1) : " ");
+            const bool inside = shape.contains(cell);
+            ok = ok && calCtrl.bttnTxt(cell) == shape.cellText(cell);
             ok = ok && spy.count(CalCtrl::calDisAId(cell)) == (inside || !CalCtrl::canLieOutsideMonth(cell) ? 0 : 1);
         }
         if (!ok && ++failures <= 5)

@@ -1,8 +1,8 @@
 #include "calendar/CalCtrl.h"
+#include "core/PartVariableBase.h"
 #include "parts/ArgumentConnection.h"
 #include "parts/AttributeConnection.h"
 #include "parts/EventConnection.h"
-#include "platform/PartVariableBase.h"
 #include "support/FixedToday.h"
 #include "support/Recorder.h"
 
@@ -192,6 +192,27 @@ TEST_F(Connections, AFailedTransferClearsTheGuard)
     link.transferForward();
     EXPECT_EQ(attempts, 2);
     EXPECT_FALSE(link.isTransferring());
+}
+
+TEST_F(Connections, ATriggerArrivingDuringATransferStartsNoSecondOne)
+{
+    Control canvas;
+    Variable variable;
+    variable.enableNotification();
+    variable.holds = true;
+    int transfers = 0;
+    AttributeConnection<Control, Variable> owner(canvas, variable,
+        { {}, [&](Control&, Variable& v) {
+             ++transfers;
+             v.signal(NotificationId()); // as if setting the owner made the variable announce again
+         } },
+        {});
+    owner.wire();
+    variable.signal(NotificationId());
+    EXPECT_EQ(transfers, 1);
+    EXPECT_FALSE(owner.isTransferring());
+    variable.signal(NotificationId());
+    EXPECT_EQ(transfers, 2) << "the guard is down again after the transfer";
 }
 
 TEST_F(Connections, ALinkToAnEmptyVariableDoesNothingUntilItHoldsAPart)

@@ -54,6 +54,17 @@ TEST(CalendarWindow, BeforeWiringShowsThePlaceholdersInReadingOrder)
     EXPECT_EQ(Calendar::defaultFramingSpec(), IRectangle(45, 768 - 423, 303, 320));
 }
 
+TEST(CalendarWindow, ALaterCalendarTakesTheFirstOnesIdsWhateverItAsksFor)
+{
+    const auto first = makeCalendar();
+    const auto second = std::make_unique<Calendar>(20000, IWindow::desktopWindow(), nullptr,
+        Calendar::defaultFramingSpec(), IFrameWindow::defaultStyle(), Calendar::defaultTitle());
+    EXPECT_EQ(Calendar::partWindowId, 15006u);
+    EXPECT_EQ(second->id(), 15006u);
+    EXPECT_EQ(second->dayButton(1).id(), 15007u);
+    EXPECT_EQ(second->nextYearButton().id(), 15056u);
+}
+
 TEST(CalendarWindow, EveryControlLiesInsideTheClientArea)
 {
     const auto calendar = makeCalendar();
@@ -171,10 +182,16 @@ TEST(CalendarWindow, TextsChangedOnTheControlsGoBackToTheController)
     calendar->initializePart();
     calendar->buttonForCell(9).setText("nine");
     calendar->yearLabel().setText("1999");
-    calendar->frameTitle().setViewText("elsewhere");
     EXPECT_EQ(calendar->calCtrl().bttnTxt(9), "nine");
     EXPECT_EQ(calendar->calCtrl().yearString(), "1999");
-    EXPECT_EQ(calendar->todayDate(), DateValue(3, 5, 2001));
+
+    // The title's link only copies today's date in; a view text set elsewhere stays put and
+    // is not copied again on the next notification from the title.
+    EXPECT_EQ(calendar->frameTitle().viewText(), "03-05-01");
+    calendar->frameTitle().setViewText("elsewhere");
+    calendar->frameTitle().signal(FrameTitle::viewTextChangedId);
+    EXPECT_EQ(calendar->frameTitle().viewText(), "elsewhere");
+    EXPECT_EQ(calendar->title(), "Current Date - elsewhere");
 }
 
 } // namespace

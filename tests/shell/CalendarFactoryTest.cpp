@@ -1,7 +1,7 @@
 #include "calendar/CalCtrl.h"
+#include "core/PartVariableBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
-#include "platform/PartVariableBase.h"
 #include "shell/CalendarVariable.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "support/FixedToday.h"

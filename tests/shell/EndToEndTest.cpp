@@ -12,6 +12,7 @@
 #include "shell/Startup.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/MonthShape.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -50,14 +51,12 @@ struct EndToEnd : testing::Test {
     // Every cell of `shown` holds its day and is enabled; every other cell is blank and disabled.
     static void expectMonth(const Calendar& calendar, year_month shown)
     {
-        const int firstCell = static_cast<int>(weekday(sys_days(shown / 1)).c_encoding()) + 1;
-        const int lastCell = firstCell + static_cast<int>(static_cast<unsigned>((shown / last).day())) - 1;
+        const MonthShape shape = MonthShape::of(shown);
         EXPECT_EQ(calendar.yearLabel().text(), std::to_string(static_cast<int>(shown.year())));
         for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            const bool inside = cell >= firstCell && cell <= lastCell;
             const PushButton& button = calendar.buttonForCell(cell);
-            EXPECT_EQ(button.text(), inside ? std::to_string(cell - firstCell + 1) : " ") << "cell " << cell;
-            EXPECT_EQ(button.isEnabled(), inside) << "cell " << cell;
+            EXPECT_EQ(button.text(), shape.cellText(cell)) << "cell " << cell;
+            EXPECT_EQ(button.isEnabled(), shape.contains(cell)) << "cell " << cell;
         }
     }
 

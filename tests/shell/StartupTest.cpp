@@ -1,5 +1,5 @@
+#include "core/IException.h"
 #include "platform/Application.h"
-#include "platform/IException.h"
 #include "platform/MessageBox.h"
 #include "platform/PushButton.h"
 #include "shell/Startup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/IObserver.h"
-#include "platform/NotifierBase.h"
+#include "core/IObserver.h"
+#include "core/NotifierBase.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/INotificationEvent.h"
+#include "core/INotificationEvent.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotificationId.h"
+#include "core/NotificationId.h"
 
 #include <string>
 #include <string_view>
@@ -11,6 +11,9 @@
 class NumberedIds {
 public:
     NumberedIds(std::string_view prefix, int first, int last);
+    // A copy would mint new ids that never match these.
+    NumberedIds(const NumberedIds&) = delete;
+    NumberedIds& operator=(const NumberedIds&) = delete;
 
     // The id for `number`; the null id when the family has no such number.
     NotificationId operator[](int number) const;

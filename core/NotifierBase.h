@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/INotificationEvent.h"
-#include "platform/NotificationId.h"
+#include "core/INotificationEvent.h"
+#include "core/NotificationId.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/IObserver.h"
-#include "platform/NotificationId.h"
-#include "platform/NotifierBase.h"
+#include "core/IObserver.h"
+#include "core/NotificationId.h"
+#include "core/NotifierBase.h"
 
 // A part that designates another part and passes that part's notifications on, so that
 // links can attach to "whichever part is current" before there is one.

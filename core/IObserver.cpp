@@ -1,6 +1,6 @@
-#include "platform/IObserver.h"
+#include "core/IObserver.h"
 
-#include "platform/NotifierBase.h"
+#include "core/NotifierBase.h"
 
 #include <algorithm>
 

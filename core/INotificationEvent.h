@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotificationId.h"
+#include "core/NotificationId.h"
 
 class NotifierBase;
 

@@ -1,4 +1,4 @@
-#include "platform/NumberedIds.h"
+#include "core/NumberedIds.h"
 
 NumberedIds::NumberedIds(std::string_view prefix, int first, int last)
     : m_first(first)

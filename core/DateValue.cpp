@@ -1,7 +1,7 @@
-#include "platform/DateValue.h"
+#include "core/DateValue.h"
 
-#include "platform/Clock.h"
-#include "platform/IException.h"
+#include "core/Clock.h"
+#include "core/IException.h"
 
 #include <array>
 #include <cstdio>

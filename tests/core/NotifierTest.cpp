@@ -1,5 +1,5 @@
-#include "platform/IObserver.h"
-#include "platform/NotifierBase.h"
+#include "core/IObserver.h"
+#include "core/NotifierBase.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>

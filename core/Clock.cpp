@@ -1,4 +1,4 @@
-#include "platform/Clock.h"
+#include "core/Clock.h"
 
 namespace {
 std::optional<std::time_t> fixedTime;

@@ -1,5 +1,5 @@
-#include "platform/DateValue.h"
-#include "platform/IException.h"
+#include "core/DateValue.h"
+#include "core/IException.h"
 #include "support/FixedToday.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/PartVariableBase.h"
+#include "core/PartVariableBase.h"
 
 namespace {
 constexpr char variableValueText[] = "PartVariableBase::variableValueId";
