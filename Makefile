@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-asan fuzz bench bench-startup soak screenshots clean
+.PHONY: all deps build run test check-x test-asan fuzz bench bench-startup soak screenshots clean
 
 all: build
 
@@ -22,6 +22,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Checks on a real X server with a window manager, driven by real X input.
+X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils
+check-x: build
+	@sh tools/install-deps.sh $(X_PACKAGES)
+	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
@@ -47,7 +53,7 @@ bench-startup: build
 	@sh tools/install-deps.sh hyperfine
 	bash bench/startup.sh $(BUILD)
 
-# 10,000 calendars opened, stepped and closed in one process.
+# 10,000 calendars opened, stepped, painted and closed in one process.
 soak: build
 	./$(BUILD)/bench/dorvex_soak 10000
 

@@ -1,5 +1,6 @@
-// Opens, steps and closes many calendars in one process and reports what is alive and how
-// much memory is resident at the start and at the end: `dorvex_soak [cycles]`.
+// Opens, steps and closes many calendars in one process, painting every window as a user
+// would see it, and reports what is alive and how much memory is resident at the start,
+// after warm-up and at the end: `dorvex_soak [cycles]`.
 #include "core/NotifierBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
@@ -38,6 +39,12 @@ void press(const IWindow& button)
     static_cast<QAbstractButton*>(button.widget())->click();
 }
 
+// Draws the whole window, as the screen would after each change.
+void paint(const IWindow& window)
+{
+    window.widget()->grab();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,12 +60,15 @@ int main(int argc, char** argv)
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         press(mainWindow->selectDateButton());
         const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
+        paint(calendar);
         press(cycle % 2 ? calendar.nextMonthButton() : calendar.prevYearButton());
+        paint(calendar);
         if (cycle % 4 == 0)
             const_cast<Calendar&>(calendar).close(); // closed by the user
         else
             press(calendar.buttonForCell(15)); // always a day of the month
         QApplication::processEvents(); // the closed calendar is released here
+        paint(*mainWindow);
         if (cycle == cycles / 10)
             report("warm", cycle);
     }

@@ -1,8 +1,8 @@
 // Drives the whole program on the offscreen platform with arbitrary user actions: "Select
 // Date", the four picture buttons, mouse clicks on any day button, closing a calendar.
 // After every step each open calendar shows exactly its month (cells outside it blank and
-// disabled, the others showing their day and enabled); after every input everything the
-// input opened is gone again.
+// disabled, the others showing their day and enabled) and is painted; after every input
+// everything the input opened is gone again.
 #include "calendar/CalCtrl.h"
 #include "core/Clock.h"
 #include "core/NotifierBase.h"
@@ -123,8 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         std::erase_if(open, [](const Calendar* calendar) { return calendar->isClosed(); });
-        for (const Calendar* calendar : open)
+        for (const Calendar* calendar : open) {
             checkShowsItsMonth(*calendar);
+            calendar->widget()->grab(); // painted as the screen would show it
+        }
         QApplication::processEvents(); // closed calendars are released here
     }
 

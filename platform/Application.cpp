@@ -2,6 +2,7 @@
 
 #include "core/IException.h"
 #include "platform/IFrameWindow.h"
+#include "platform/qt/SharedPaletteStyle.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ Application::Application(int& argc, char** argv)
     if (!QApplication::instance())
         m_ownQApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
+    QApplication::setStyle(new SharedPaletteStyle); // the application takes it
     currentApplication = this;
 }
 

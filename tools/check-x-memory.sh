@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# A long session on a real X server, driven by real X input: opens 300 calendars, sometimes
+# steps a month or a year, then chooses a day or closes the calendar from the window
+# manager. Resident memory after the last cycle must be within 1 MiB of what it was after
+# cycle 50. Run inside tools/with-x-session.sh: `tools/check-x-memory.sh <build folder>`.
+set -euo pipefail
+build=${1:-build}
+cycles=300
+warm=50
+limitKiB=1024
+
+"$build/dorvex" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+# Polls until a visible window with this title exists and prints its id.
+window() {
+    local id
+    for _ in $(seq 500); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.02
+    done
+    echo "no window named '$1'" >&2
+    return 1
+}
+gone() {
+    for _ in $(seq 500); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.02
+    done
+    echo "window '$1' is still open" >&2
+    return 1
+}
+residentKiB() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+# Clicks at a point of a window's client area, given from its top-left corner.
+clickAt() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+main=$(window '^Calendar Application$')
+for cycle in $(seq "$cycles"); do
+    clickAt "$main" 186 177                     # "Select Date"
+    calendar=$(window '^Current Date')
+    if (( cycle % 3 == 0 )); then clickAt "$calendar" 215 13; fi   # next month
+    if (( cycle % 5 == 0 )); then clickAt "$calendar" 101 264; fi  # previous year
+    if (( cycle % 4 == 0 )); then
+        wmctrl -i -c "$calendar"                # the window manager's close
+    else
+        clickAt "$calendar" 21 136              # the day in cell 15, inside every month
+    fi
+    gone '^Current Date'
+    if (( cycle == warm )); then sleep 0.2; atWarm=$(residentKiB); fi
+done
+sleep 0.2
+atEnd=$(residentKiB)
+kill -0 "$pid" || { echo "dorvex ended during the session" >&2; exit 1; }
+growth=$(( atEnd - atWarm ))
+echo "resident memory after cycle $warm: $atWarm KiB; after cycle $cycles: $atEnd KiB; growth $growth KiB"
+if (( growth > limitKiB )); then
+    echo "FAIL: resident memory grew by more than $limitKiB KiB over $(( cycles - warm )) calendars" >&2
+    exit 1
+fi
