@@ -27,6 +27,7 @@ test: build
 X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
+	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.

@@ -26,7 +26,7 @@ void openCalendar_ours(benchmark::State& state)
         benchmark::DoNotOptimize(calendar->widget()->grab());
         state.PauseTiming();
         calendar->close();
-        Application::current().deletePending();
+        Application::current().runPending();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -59,7 +59,7 @@ void monthStep_ours(benchmark::State& state)
         forward = !forward;
     }
     calendar->close();
-    Application::current().deletePending();
+    Application::current().runPending();
 }
 
 void monthStep_peer(benchmark::State& state)

@@ -127,11 +127,24 @@ int CalCtrl::firstOfMonth()
     return 0;
 }
 
+int CalCtrl::firstCellOf(DateValue date)
+{
+    const DateValue first(date.month(), 1, date.year());
+    const unsigned weekday = first.weekdayIndex(); // 0 Monday .. 6 Sunday
+    return weekday == 6 ? 1 : static_cast<int>(weekday) + 2;
+}
+
+int CalCtrl::cellOf(DateValue day) const
+{
+    if (day.year() != m_date.year() || day.month() != m_date.month())
+        return 0;
+    return firstCellOf(m_date) + day.day() - 1;
+}
+
 int CalCtrl::fillMonth()
 {
     firstOfMonth();
-    const unsigned weekday = m_date.weekdayIndex(); // 0 Monday .. 6 Sunday
-    const int firstCell = weekday == 6 ? 1 : static_cast<int>(weekday) + 2;
+    const int firstCell = firstCellOf(m_date);
     for (int cell = 1; cell <= lastLeadingCell; ++cell) {
         if (cell < firstCell) {
             signal(calDisAId(cell));

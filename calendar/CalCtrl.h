@@ -63,8 +63,12 @@ public:
 
     // The date the controller stands on: the first of the shown month after a layout.
     DateValue date() const { return m_date; }
+    // The cell that shows `day` in the month the controller stands on; 0 for another month.
+    int cellOf(DateValue day) const;
 
 private:
+    // The cell of the 1st of the month that `date` lies in.
+    static int firstCellOf(DateValue date);
     template <class Move>
     int step(Move move);
 

@@ -17,5 +17,6 @@ public:
     virtual bool designatesPart() const = 0;
 
 private:
-    bool m_deleteOnRelease { false };
+    // A released part is let go of for good: the variable closes it.
+    bool m_deleteOnRelease { true };
 };

@@ -164,6 +164,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     }
     m_monthLabel->setText(monthLabelPlace.text);
     m_monthLabel->setForegroundColor(monthLabelPlace.color);
+    m_monthLabel->setCentred();
     m_yearLabel->setText(yearLabelPlace.text);
     m_yearLabel->setForegroundColor(yearLabelPlace.color);
     m_prevMonthButton->setForegroundColor(Color::white);
@@ -290,8 +291,20 @@ bool Calendar::makeConnections()
     return true;
 }
 
+void Calendar::markToday()
+{
+    const int todaysCell = m_calCtrl->cellOf(m_todayDate);
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
+        buttonForCell(cell).setMarked(cell == todaysCell);
+}
+
 void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
 {
+    // Every layout starts with the month name: today is marked only while its month shows.
+    if (event.notificationId() == CalCtrl::monthNameId && &event.notifier() == m_calCtrl) {
+        markToday();
+        return;
+    }
     // The controller's results, republished under the window's own names.
     static const std::array<std::pair<const NotificationId*, const NotificationId*>, 3> republished { {
         { &CalCtrl::calDateSelectedId, &CalDateSelected },

@@ -79,6 +79,7 @@ private:
     template <class Control>
     Control* makeControl(unsigned long idOffset, const IRectangle& place);
     void makeLinks();
+    void markToday();
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;

@@ -2,6 +2,7 @@
 
 #include "core/IException.h"
 #include "platform/IFrameWindow.h"
+#include "platform/qt/DoubleClickGuard.h"
 #include "platform/qt/SharedPaletteStyle.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ Application::Application(int& argc, char** argv)
         m_ownQApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
     QApplication::setStyle(new SharedPaletteStyle); // the application takes it
+    m_doubleClickGuard = std::make_unique<DoubleClickGuard>();
+    QApplication::instance()->installEventFilter(m_doubleClickGuard.get());
     currentApplication = this;
 }
 
@@ -29,7 +32,7 @@ Application::~Application()
     // deletes itself goes before the toolkit does.
     for (IFrameWindow* frame : std::vector(m_openFrames))
         frame->close();
-    deletePending();
+    runPending();
     currentApplication = nullptr;
 }
 
@@ -48,7 +51,7 @@ Application* Application::instance()
 int Application::run()
 {
     const int code = QApplication::exec();
-    deletePending();
+    runPending();
     return code;
 }
 
@@ -57,22 +60,40 @@ void Application::exit(int code)
     QApplication::exit(code);
 }
 
+void Application::closeLater(IFrameWindow* frame)
+{
+    if (std::find(m_pendingClose.begin(), m_pendingClose.end(), frame) != m_pendingClose.end())
+        return;
+    m_pendingClose.push_back(frame);
+    postPending();
+}
+
 void Application::deleteLater(IFrameWindow* frame)
 {
     if (std::find(m_pendingDeletion.begin(), m_pendingDeletion.end(), frame) != m_pendingDeletion.end())
         return;
     m_pendingDeletion.push_back(frame);
-    if (!m_deletionPosted) {
-        m_deletionPosted = true;
-        QMetaObject::invokeMethod(
-            QApplication::instance(), [this] { deletePending(); }, Qt::QueuedConnection);
-    }
+    postPending();
 }
 
-void Application::deletePending()
+void Application::postPending()
 {
-    m_deletionPosted = false;
-    // A destructor may queue further frames; take them in turn.
+    if (m_pendingPosted)
+        return;
+    m_pendingPosted = true;
+    QMetaObject::invokeMethod(
+        QApplication::instance(), [this] { runPending(); }, Qt::QueuedConnection);
+}
+
+void Application::runPending()
+{
+    m_pendingPosted = false;
+    // Closing may queue deletions, and a destructor further frames; take them in turn.
+    while (!m_pendingClose.empty()) {
+        IFrameWindow* frame = m_pendingClose.front();
+        m_pendingClose.erase(m_pendingClose.begin());
+        frame->close();
+    }
     while (!m_pendingDeletion.empty()) {
         IFrameWindow* frame = m_pendingDeletion.front();
         m_pendingDeletion.erase(m_pendingDeletion.begin());
@@ -102,5 +123,6 @@ void Application::frameClosed(IFrameWindow* frame)
 void Application::frameGone(IFrameWindow* frame)
 {
     std::erase(m_openFrames, frame);
+    std::erase(m_pendingClose, frame);
     std::erase(m_pendingDeletion, frame);
 }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+class DoubleClickGuard;
 class IFrameWindow;
 class QApplication;
 
 // The one application object of the process. It runs the event loop, which ends when no
-// frame window without an owner is left open, and deletes self-deleting frames once the
-// event that closed them has been handled.
+// frame window without an owner is left open; closes frames asked to close later and deletes
+// self-deleting frames once the current event has been handled; and drops the second click
+// of a double-click whose first click opened a window.
 class Application {
 public:
     // The arguments go to the toolkit unchanged, so its own options work.
@@ -25,10 +27,12 @@ public:
     int run();
     void exit(int code = 0);
 
+    // Closes `frame` after the current event, unless it is gone by then.
+    void closeLater(IFrameWindow* frame);
     // Deletes `frame` after the current event; at the latest when the application ends.
     void deleteLater(IFrameWindow* frame);
-    // Deletes what is waiting now (tests call it in place of an event loop turn).
-    void deletePending();
+    // Closes and deletes what is waiting now (tests call it in place of an event loop turn).
+    void runPending();
     std::size_t openFrameCount() const;
 
     // Kept up to date by the frames themselves.
@@ -37,8 +41,12 @@ public:
     void frameGone(IFrameWindow* frame);
 
 private:
+    void postPending();
+
     std::unique_ptr<QApplication> m_ownQApplication;
+    std::unique_ptr<DoubleClickGuard> m_doubleClickGuard;
     std::vector<IFrameWindow*> m_openFrames;
+    std::vector<IFrameWindow*> m_pendingClose;
     std::vector<IFrameWindow*> m_pendingDeletion;
-    bool m_deletionPosted { false };
+    bool m_pendingPosted { false };
 };

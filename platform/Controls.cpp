@@ -4,6 +4,7 @@
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
+#include "platform/qt/ButtonWidget.h"
 #include "platform/qt/Surface.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QStyle>
 
 #include <map>
+#include <string_view>
 
 namespace {
 constexpr char buttonPressedText[] = "PushButton::buttonPressed";
@@ -65,7 +67,7 @@ Canvas::Canvas(unsigned long id, IWindow* parent, IWindow* owner, const IRectang
 }
 
 PushButton::PushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
-    : IWindow(id, parent, owner, rect, new QPushButton(parentWidget(parent)))
+    : IWindow(id, parent, owner, rect, new ButtonWidget(parentWidget(parent)))
 {
     QObject::connect(button(), &QPushButton::clicked, button(), [this] { signal(buttonPressedId); });
 }
@@ -78,8 +80,26 @@ QPushButton* PushButton::button() const
 PushButton& PushButton::setText(const char* text)
 {
     setWidgetText<QPushButton>(*this, text);
+    if (QPushButton* b = button()) {
+        const bool blank = std::string_view(text).find_first_not_of(' ') == std::string_view::npos;
+        b->setFlat(blank);
+        b->setFocusPolicy(blank ? Qt::NoFocus : Qt::StrongFocus);
+    }
     signal(textChangedId);
     return *this;
+}
+
+PushButton& PushButton::setMarked(bool marked)
+{
+    if (auto* b = static_cast<ButtonWidget*>(button()))
+        b->setMarked(marked);
+    return *this;
+}
+
+bool PushButton::isMarked() const
+{
+    const auto* b = static_cast<const ButtonWidget*>(button());
+    return b && b->isMarked();
 }
 
 std::string PushButton::text() const
@@ -114,14 +134,31 @@ StaticText::StaticText(unsigned long id, IWindow* parent, IWindow* owner, const 
 
 StaticText& StaticText::setText(const char* text)
 {
-    setWidgetText<QLabel>(*this, text);
+    m_text = text;
+    display();
     signal(textChangedId);
     return *this;
 }
 
 std::string StaticText::text() const
 {
-    return widgetText<QLabel>(*this);
+    return widget() ? m_text : std::string();
+}
+
+StaticText& StaticText::setCentred(bool centred)
+{
+    m_centred = centred;
+    if (auto* label = static_cast<QLabel*>(widget()))
+        label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    display();
+    return *this;
+}
+
+void StaticText::display()
+{
+    const QString text = QString::fromStdString(m_text);
+    if (auto* label = static_cast<QLabel*>(widget()))
+        label->setText(m_centred ? text.trimmed() : text);
 }
 
 TextField::TextField(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
@@ -141,4 +178,11 @@ TextField& TextField::setText(const char* text)
 std::string TextField::text() const
 {
     return widgetText<QLineEdit>(*this);
+}
+
+TextField& TextField::setReadOnly(bool readOnly)
+{
+    if (auto* field = static_cast<QLineEdit*>(widget()))
+        field->setReadOnly(readOnly);
+    return *this;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/qt/FrameWidget.h"
+#include "platform/qt/NativeOwner.h"
 
 #include <QWindow>
 
@@ -22,7 +23,8 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     frameWidget->onClose = [this] { close(); };
     frameWidget->setWindowTitle(QString::fromStdString(title));
     constexpr Decorations d = nominalDecorations;
-    frameWidget->resize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
+    // The controls are laid out for this one size: the window manager offers no resize.
+    frameWidget->setFixedSize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
     // Place the outer frame, not the client. Qt's move() places the client under some window
     // managers; the native window's frame position is the outer corner everywhere.
     const QPoint corner(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
@@ -81,6 +83,13 @@ IFrameWindow& IFrameWindow::close()
     return *this;
 }
 
+IFrameWindow& IFrameWindow::closeLater()
+{
+    if (!m_closed)
+        Application::current().closeLater(this);
+    return *this;
+}
+
 IFrameWindow& IFrameWindow::setOwner(IWindow* owner)
 {
     if (m_ownerFrame) {
@@ -94,10 +103,8 @@ IFrameWindow& IFrameWindow::setOwner(IWindow* owner)
     if (ownerFrame && !ownerFrame->m_closed) {
         m_ownerFrame = ownerFrame;
         ownerFrame->m_ownedFrames.push_back(this);
-        QWidget* mine = widget();
-        QWidget* theirs = ownerFrame->widget();
-        if (mine && theirs && mine->windowHandle() && theirs->windowHandle())
-            mine->windowHandle()->setTransientParent(theirs->windowHandle());
+        if (QWidget* mine = widget(), *theirs = ownerFrame->widget(); mine && theirs)
+            keepAboveOwner(*mine, *theirs);
     }
     return *this;
 }

@@ -33,6 +33,8 @@ public:
     IWindow* client() const { return m_client; }
 
     IFrameWindow& close();
+    // Closes the frame once the current event has been handled, never inside it.
+    IFrameWindow& closeLater();
     bool isClosed() const { return m_closed; }
 
     // Owned frames stay top-level windows; they are kept above their owner and close

@@ -2,6 +2,8 @@
 
 #include "platform/IWindow.h"
 
+#include <string>
+
 // A text that the user cannot change.
 class StaticText : public IWindow {
 public:
@@ -9,4 +11,14 @@ public:
 
     StaticText& setText(const char* text) override;
     std::string text() const override;
+
+    // Shows the text centred in the control. Spaces around it are kept in text() but not
+    // shown: in a proportional font only true centring looks centred.
+    StaticText& setCentred(bool centred = true);
+
+private:
+    void display();
+
+    std::string m_text;
+    bool m_centred { false };
 };

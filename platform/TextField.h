@@ -9,4 +9,7 @@ public:
 
     TextField& setText(const char* text) override;
     std::string text() const override;
+
+    // A read-only field can still be selected and copied from.
+    TextField& setReadOnly(bool readOnly = true);
 };

@@ -14,10 +14,10 @@ void CalendarVariable::release()
     Calendar* const released = m_heldPart;
     m_heldPart = nullptr;
     stopWatching(*released);
-    // Closing releases the calendar once the current event has been handled; deleting it
-    // here could pull it from under a notification still running.
+    // A calendar nobody listens to any more would take a choice and lose it, so it closes;
+    // after the current event, not inside the notification that released it.
     if (deleteOnRelease())
-        released->close();
+        released->closeLater();
 }
 
 CalendarVariable& CalendarVariable::setValue(Calendar* calendar)

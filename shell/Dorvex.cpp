@@ -82,6 +82,9 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     m_selectDateButton->setText("Select Date");
     m_dateLabel->setText("MM-DD-YY");
     m_yyyymmddLabel->setText("YYYYMMDD");
+    // Nothing reads what is typed there; the dates can still be selected and copied.
+    m_dateField->setReadOnly();
+    m_yyyymmddField->setReadOnly();
 }
 
 Dorvex::~Dorvex()

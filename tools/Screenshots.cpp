@@ -52,6 +52,13 @@ int main(int argc, char** argv)
     const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
     ok = save(calendar, folder + "/calendar-today.png") && ok;
 
+    // Today (the 16th) marked, and the keyboard on the 22nd.
+    calendar.widget()->activateWindow();
+    QApplication::setActiveWindow(calendar.widget());
+    calendar.buttonForCell(24).widget()->setFocus();
+    ok = save(calendar, folder + "/calendar-focus.png") && ok;
+    calendar.buttonForCell(24).widget()->clearFocus();
+
     press(calendar.prevYearButton(), 11);
     press(calendar.prevMonthButton(), 10);
     ok = save(calendar, folder + "/calendar-february-2015.png") && ok;

@@ -9,31 +9,13 @@ cycles=300
 warm=50
 limitKiB=1024
 
+source "$(dirname "$0")/x-helpers.sh"
+
 "$build/dorvex" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# Polls until a visible window with this title exists and prints its id.
-window() {
-    local id
-    for _ in $(seq 500); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.02
-    done
-    echo "no window named '$1'" >&2
-    return 1
-}
-gone() {
-    for _ in $(seq 500); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.02
-    done
-    echo "window '$1' is still open" >&2
-    return 1
-}
 residentKiB() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-# Clicks at a point of a window's client area, given from its top-left corner.
-clickAt() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 main=$(window '^Calendar Application$')
 for cycle in $(seq "$cycles"); do

@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -192,6 +197,111 @@ TEST(CalendarWindow, TextsChangedOnTheControlsGoBackToTheController)
     calendar->frameTitle().signal(FrameTitle::viewTextChangedId);
     EXPECT_EQ(calendar->frameTitle().viewText(), "elsewhere");
     EXPECT_EQ(calendar->title(), "Current Date - elsewhere");
+}
+
+} // namespace
+
+namespace {
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(QColor a, QColor b)
+{
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct ShownCalendar {
+    FixedToday today { 2026, 12, 16 }; // cells 3 to 33; the 16th in cell 18
+    std::unique_ptr<Calendar> calendar = makeCalendar();
+    ShownCalendar() { calendar->initializePart(); }
+    ~ShownCalendar() { calendar->close(); }
+
+    std::vector<int> markedCells() const
+    {
+        std::vector<int> cells;
+        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+            if (calendar->buttonForCell(cell).isMarked())
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+};
+
+TEST(CalendarLook, TodayIsMarkedOnlyWhileItsMonthShows)
+{
+    ShownCalendar shown;
+    Calendar& calendar = *shown.calendar;
+    EXPECT_EQ(shown.markedCells(), std::vector<int> { 18 });
+    EXPECT_TRUE(calendar.buttonForCell(18).widget()->font().bold()) << "not by colour alone";
+    click(calendar.nextMonthButton());
+    EXPECT_EQ(shown.markedCells(), std::vector<int> {});
+    click(calendar.prevYearButton());
+    EXPECT_EQ(shown.markedCells(), std::vector<int> {}) << "January 2026";
+    click(calendar.nextYearButton());
+    click(calendar.prevMonthButton());
+    EXPECT_EQ(shown.markedCells(), std::vector<int> { 18 });
+    EXPECT_FALSE(calendar.buttonForCell(17).widget()->font().bold());
+}
+
+TEST(CalendarLook, BlankCellsLieFlatAndTakeNoFocusWhileDaysAreButtons)
+{
+    ShownCalendar shown;
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        const auto* button = static_cast<const QPushButton*>(shown.calendar->buttonForCell(cell).widget());
+        const bool day = cell >= 3 && cell <= 33;
+        EXPECT_EQ(button->isFlat(), !day) << cell;
+        EXPECT_EQ(button->focusPolicy() == Qt::NoFocus, !day) << cell;
+    }
+}
+
+TEST(CalendarLook, TheMonthNameIsCentredOverTheGrid)
+{
+    ShownCalendar shown;
+    const StaticText& month = shown.calendar->monthLabel();
+    const auto* label = static_cast<const QLabel*>(month.widget());
+    EXPECT_EQ(month.text(), "December");
+    click(shown.calendar->prevMonthButton());
+    click(shown.calendar->prevMonthButton());
+    EXPECT_EQ(month.text(), " October") << "the padded text stays the label's text";
+    EXPECT_EQ(label->text(), "October");
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    const double gridCentre = 7 * 42 / 2.0;
+    EXPECT_LE(std::abs(label->x() + label->width() / 2.0 - gridCentre), 1.0);
+}
+
+TEST(CalendarLook, TheFocusRingStandsOutOnTheCanvasAndOnTheButton)
+{
+    ShownCalendar shown;
+    Calendar& calendar = *shown.calendar;
+    calendar.show();
+    calendar.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calendar.widget()));
+    QWidget* day = calendar.buttonForCell(18).widget();
+    day->setFocus();
+    ASSERT_TRUE(day->hasFocus());
+    const QImage focused = day->grab().toImage();
+    const QImage canvas = calendar.clientCanvas().widget()->grab().toImage();
+    const QColor ring = focused.pixelColor(2, focused.height() / 2);
+    const QColor face = focused.pixelColor(focused.width() - 8, 8);
+    const QColor navy = canvas.pixelColor(canvas.width() - 2, canvas.height() - 2);
+    EXPECT_EQ(navy, QColor(0, 0, 128));
+    EXPECT_GE(contrast(ring, navy), 3.0) << ring.name().toStdString();
+    EXPECT_GE(contrast(ring, face), 3.0) << ring.name().toStdString() << " on " << face.name().toStdString();
+
+    day->clearFocus();
+    EXPECT_NE(day->grab().toImage().pixelColor(2, focused.height() / 2), ring) << "no ring without focus";
+}
+
+TEST(CalendarLook, TheFrameKeepsItsDesignedSize)
+{
+    ShownCalendar shown;
+    const QWidget* frame = shown.calendar->widget();
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_EQ(frame->size(), QSize(303 - 8, 320 - 30));
 }
 
 } // namespace

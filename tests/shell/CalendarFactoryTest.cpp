@@ -62,7 +62,25 @@ TEST_F(Factory, TheVariableSignalsTwiceOnEverySetAndWatchesOnce)
                                "PartVariableBase::variableValueId" }));
     EXPECT_EQ(variable.watched().size(), 1u);
     EXPECT_EQ(variable.heldPart(), calendar);
-    EXPECT_FALSE(variable.deleteOnRelease());
+    EXPECT_FALSE(calendar->isClosed()) << "setting the held calendar again releases nothing";
+}
+
+TEST_F(Factory, TheCalendarTheVariableReleasesClosesOnceTheEventIsOver)
+{
+    Calendar* older = create();
+    variable.setValue(older);
+    Recorder olderSpy;
+    olderSpy.startWatching(*older);
+    Calendar* newer = create();
+    variable.setValue(newer);
+    EXPECT_FALSE(older->isClosed()) << "never inside the notification that released it";
+    EXPECT_EQ(olderSpy.count(IWindow::windowDestroyedId), 0);
+
+    QApplication::processEvents();
+    EXPECT_EQ(olderSpy.count(IWindow::windowDestroyedId), 1);
+    EXPECT_FALSE(newer->isClosed());
+    EXPECT_EQ(variable.heldPart(), newer);
+    std::erase(made, older); // gone with the event loop's turn
 }
 
 TEST_F(Factory, TheVariablePassesOnTheHeldCalendarsNotificationsOnly)

@@ -22,6 +22,13 @@ std::unique_ptr<Dorvex> makeMainWindow(unsigned long id = 15000)
         Dorvex::defaultStyle(), Dorvex::defaultTitle());
 }
 
+TEST(MainWindow, KeepsItsDesignedSize)
+{
+    const auto window = makeMainWindow();
+    EXPECT_EQ(window->widget()->minimumSize(), window->widget()->maximumSize());
+    EXPECT_EQ(window->widget()->size(), QSize(381 - 8, 239 - 30));
+}
+
 TEST(MainWindow, TakesItsIdsFromTheFirstMainWindow)
 {
     const auto first = makeMainWindow(15000);

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QWindow>
 
 #include <chrono>
 #include <memory>
@@ -143,20 +145,75 @@ TEST_F(EndToEnd, ADisabledDayCannotBePressed)
     EXPECT_EQ(mainWindow->dateField().text(), "");
 }
 
-TEST_F(EndToEnd, OnlyTheNewestCalendarFillsTheFields)
+TEST_F(EndToEnd, ASecondSelectDateLeavesExactlyOneCalendarAndItFillsTheFields)
 {
     const Calendar& first = selectDate();
+    Recorder firstSpy;
+    firstSpy.startWatching(const_cast<Calendar&>(first));
     const Calendar& second = selectDate();
     EXPECT_NE(&first, &second);
-    EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(second.id(), 15006u);
+    settle();
+    EXPECT_EQ(firstSpy.count(NotifierBase::deletingId), 1) << "the released calendar is gone";
+    EXPECT_EQ(Application::current().openFrameCount(), 2u) << "the main window and one calendar";
 
-    pickDay(first, 3);
-    EXPECT_EQ(mainWindow->dateField().text(), "");
-    EXPECT_EQ(mainWindow->yyyymmddField().text(), "");
     pickDay(second, 24);
     EXPECT_EQ(mainWindow->dateField().text(), "12-24-26");
     EXPECT_EQ(mainWindow->yyyymmddField().text(), "20261224");
+}
+
+// A double-click reaches a widget as a click, then a double-click event and a release.
+TEST_F(EndToEnd, TheSecondClickOfADoubleClickOnSelectDateDoesNothing)
+{
+    click(mainWindow->selectDateButton());
+    const Calendar* opened = mainWindow->calendarVariable().heldPart();
+    QTest::mouseDClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
+    QTest::mouseRelease(mainWindow->selectDateButton().widget(), Qt::LeftButton);
+    settle();
+    const Calendar* calendar = mainWindow->calendarVariable().heldPart();
+    ASSERT_EQ(calendar, opened) << "no second calendar";
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(Application::current().openFrameCount(), 2u);
+    EXPECT_EQ(mainWindow->dateField().text(), "");
+    EXPECT_EQ(mainWindow->yyyymmddField().text(), "");
+
+    // A single click right after it appeared counts at once.
+    pickDay(*calendar, 9);
+    EXPECT_EQ(mainWindow->yyyymmddField().text(), "20261209");
+}
+
+TEST_F(EndToEnd, TheSecondClickOfADoubleClickThatOpenedACalendarDoesNotPressItsDays)
+{
+    // On a real desktop the calendar opens over "Select Date", and the second click of the
+    // double-click lands on one of its days.
+    click(mainWindow->selectDateButton());
+    const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
+    QTest::mouseDClick(calendar.buttonForCell(17).widget(), Qt::LeftButton);
+    QTest::mouseRelease(calendar.buttonForCell(17).widget(), Qt::LeftButton);
+    ASSERT_FALSE(calendar.isClosed());
+    EXPECT_EQ(calendar.calSelect().calSelectedDay(), "");
+
+    // A double-click that starts inside the calendar is two clicks there.
+    click(calendar.nextMonthButton());
+    QTest::mouseDClick(calendar.nextMonthButton().widget(), Qt::LeftButton);
+    QTest::mouseRelease(calendar.nextMonthButton().widget(), Qt::LeftButton);
+    EXPECT_EQ(calendar.monthLabel().text(), "February");
+}
+
+TEST_F(EndToEnd, TheCalendarBelongsToTheMainWindowAndTheFieldsAreReadOnly)
+{
+    const Calendar& calendar = selectDate();
+    EXPECT_EQ(calendar.widget()->windowHandle()->transientParent(), mainWindow->widget()->windowHandle());
+    EXPECT_TRUE(calendar.widget()->isWindow()) << "still a window of its own on the desktop";
+    pickDay(calendar, 5);
+    for (const TextField* field : { &mainWindow->dateField(), &mainWindow->yyyymmddField() }) {
+        auto* edit = static_cast<QLineEdit*>(field->widget());
+        const std::string date = field->text();
+        QTest::keyClicks(edit, "x");
+        EXPECT_EQ(field->text(), date) << "typing changes nothing";
+        edit->selectAll();
+        EXPECT_EQ(edit->selectedText().toStdString(), date) << "but the date can be selected";
+    }
 }
 
 TEST_F(EndToEnd, ClosingTheMainWindowClosesItsCalendars)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPushButton>
+
+// A push button that can be marked (bold text in a frame, as a calendar marks today) and
+// whose keyboard focus shows as a ring that stands out on a navy canvas and on the light
+// button face alike (at least 3:1 against both).
+class ButtonWidget final : public QPushButton {
+public:
+    static inline const QColor focusRing { 200, 80, 0 };
+    static inline const QColor markFrame { 0, 0, 128 };
+    static constexpr int ringWidth = 2;
+    static constexpr int markInset = 4;
+
+    using QPushButton::QPushButton;
+
+    void setMarked(bool marked)
+    {
+        if (marked == m_marked)
+            return;
+        m_marked = marked;
+        QFont bold = font();
+        bold.setBold(marked);
+        setFont(bold);
+        update();
+    }
+    bool isMarked() const { return m_marked; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!m_marked && !hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        if (m_marked) {
+            painter.setPen(QPen(markFrame, 2));
+            painter.drawRect(QRectF(rect()).adjusted(markInset, markInset, -markInset, -markInset));
+        }
+        if (hasFocus()) {
+            painter.setPen(QPen(focusRing, ringWidth));
+            const qreal half = ringWidth / 2.0;
+            painter.drawRect(QRectF(rect()).adjusted(1 + half, 1 + half, -1 - half, -1 - half));
+        }
+    }
+
+private:
+    bool m_marked { false };
+};
