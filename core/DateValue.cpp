@@ -82,6 +82,13 @@ int DateValue::daysInMonth(int monthNumber, int yearNumber)
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
+std::string DateValue::weekdayName(unsigned weekdayIndex)
+{
+    static const std::array<const char*, 7> names { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+        "Saturday", "Sunday" };
+    return names.at(weekdayIndex);
+}
+
 std::string DateValue::monthName(int monthNumber)
 {
     static const std::array<const char*, 12> names { "January", "February", "March", "April", "May", "June", "July",

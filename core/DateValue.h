@@ -30,6 +30,9 @@ public:
     int month() const;
     int day() const;
     std::string monthName() const { return monthName(month()); }
+    // "Monday" to "Sunday".
+    std::string weekdayName() const { return weekdayName(weekdayIndex()); }
+    static std::string weekdayName(unsigned weekdayIndex);
 
     DateValue& addDays(long long days);
     DateValue& subtractDays(long long days);

@@ -3,14 +3,18 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
 #include "calendar/CalSelect.h"
+#include "core/IException.h"
 #include "parts/ArgumentConnection.h"
 #include "parts/AttributeConnection.h"
 #include "parts/EventConnection.h"
 #include "platform/Canvas.h"
+#include "platform/ControlGroup.h"
 #include "platform/FrameTitle.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -125,6 +129,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     const std::string& title)
     : IFrameWindow(effectiveId(windowId), parent, owner, rect, style, title)
     , m_todayDate(DateValue::today())
+    , m_focusDay(m_todayDate.day())
 {
     partWindowId = effectiveId(windowId);
     Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);
@@ -172,6 +177,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     m_nextMonthButton->setPicture(PictureButton::nextMonth);
     m_prevYearButton->setPicture(PictureButton::previousYear);
     m_nextYearButton->setPicture(PictureButton::nextYear);
+    describeControls();
 }
 
 Calendar::~Calendar()
@@ -291,19 +297,165 @@ bool Calendar::makeConnections()
     return true;
 }
 
-void Calendar::markToday()
+void Calendar::describeControls()
 {
+    struct Arrow {
+        PictureButton* button;
+        const char* name;
+        const char* key;
+    };
+    const Arrow arrows[] = {
+        { m_prevMonthButton, "Previous month", "Page Up" },
+        { m_nextMonthButton, "Next month", "Page Down" },
+        { m_prevYearButton, "Previous year", "Shift+Page Up" },
+        { m_nextYearButton, "Next year", "Shift+Page Down" },
+    };
+    for (const Arrow& arrow : arrows) {
+        arrow.button->setAccessibleName(arrow.name);
+        arrow.button->setToolTip(std::string(arrow.name) + " (" + arrow.key + ")");
+    }
+
+    // The grid is one Tab stop, on the focused day; Tab runs top to bottom.
+    std::vector<IWindow*> days;
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        buttonForCell(cell).setTabStop(false);
+        days.push_back(&buttonForCell(cell));
+    }
+    m_grid = std::make_unique<ControlGroup>(*m_clientCanvas, days);
+    std::vector<IWindow*> tabOrder { m_prevMonthButton, m_nextMonthButton };
+    tabOrder.insert(tabOrder.end(), days.begin(), days.end());
+    tabOrder.insert(tabOrder.end(), { m_prevYearButton, m_nextYearButton });
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        IWindow::setTabOrder(*tabOrder[i], *tabOrder[i + 1]);
+}
+
+void Calendar::layoutStarted()
+{
+    const DateValue first = m_calCtrl->date();
+    const int length = DateValue::daysInMonth(first.month(), first.year());
+    m_focusDay = std::min(m_focusDay, length);
+    const int firstCell = m_calCtrl->cellOf(first);
     const int todaysCell = m_calCtrl->cellOf(m_todayDate);
+    const int focusCell = firstCell + m_focusDay - 1;
+    const std::string monthAndYear = first.monthName() + " " + std::to_string(first.year());
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        PushButton& button = buttonForCell(cell);
+        const int day = cell - firstCell + 1;
+        const bool inside = day >= 1 && day <= length;
+        button.setMarked(cell == todaysCell);
+        button.setTabStop(cell == focusCell);
+        button.setAccessibleName(inside
+                ? DateValue::weekdayName((first.weekdayIndex() + static_cast<unsigned>(day - 1)) % 7) + " "
+                    + std::to_string(day) + " " + monthAndYear + (cell == todaysCell ? ", today" : "")
+                : std::string());
+    }
+    m_grid->setName(monthAndYear);
+}
+
+DateValue Calendar::focusDate() const
+{
+    const DateValue first = m_calCtrl->date();
+    return DateValue(first.month(), m_focusDay, first.year());
+}
+
+PushButton& Calendar::focusButton() const
+{
+    return buttonForCell(m_calCtrl->cellOf(focusDate()));
+}
+
+bool Calendar::gridHasFocus() const
+{
+    return focusButton().hasFocus();
+}
+
+void Calendar::step(PictureButton& arrow, int months)
+{
+    const DateValue first = m_calCtrl->date();
+    const int year = (first.year() * 12 + first.month() - 1 + months) / 12;
+    if (year >= DateValue::minimumYear && year <= DateValue::maximumYear)
+        arrow.click();
+}
+
+void Calendar::moveFocusTo(DateValue day)
+{
+    const DateValue first = m_calCtrl->date();
+    const int months = (day.year() - first.year()) * 12 + day.month() - first.month();
+    m_focusDay = day.day();
+    if (months != 0)
+        step(months < 0 ? *m_prevMonthButton : *m_nextMonthButton, months);
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
-        buttonForCell(cell).setMarked(cell == todaysCell);
+        buttonForCell(cell).setTabStop(&buttonForCell(cell) == &focusButton());
+    focusButton().setFocus();
+}
+
+bool Calendar::keyPressed(const KeyPress& key)
+{
+    using Key = KeyPress::Key;
+    const DateValue first = m_calCtrl->date();
+    int days = 0;
+    switch (key.key) {
+    case Key::escape:
+        close();
+        return true;
+    case Key::quit: {
+        // Ends the program, as closing the main window does.
+        IFrameWindow* const ownerFrame = owner() ? owner()->frame() : nullptr;
+        (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
+        return true;
+    }
+    case Key::pageUp:
+        step(key.shift ? *m_prevYearButton : *m_prevMonthButton, key.shift ? -12 : -1);
+        moveFocusTo(focusDate());
+        return true;
+    case Key::pageDown:
+        step(key.shift ? *m_nextYearButton : *m_nextMonthButton, key.shift ? 12 : 1);
+        moveFocusTo(focusDate());
+        return true;
+    case Key::home:
+        moveFocusTo(first);
+        return true;
+    case Key::end:
+        moveFocusTo(DateValue(first.month(), DateValue::daysInMonth(first.month(), first.year()), first.year()));
+        return true;
+    case Key::left:
+        days = -1;
+        break;
+    case Key::right:
+        days = 1;
+        break;
+    case Key::up:
+        days = -7;
+        break;
+    case Key::down:
+        days = 7;
+        break;
+    default:
+        return false;
+    }
+    if (!gridHasFocus())
+        return false;
+    DateValue target = focusDate();
+    try {
+        target.addDays(days);
+    } catch (const IException&) {
+        return true; // past the first or last supported day: nothing happens
+    }
+    moveFocusTo(target);
+    return true;
 }
 
 void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
 {
-    // Every layout starts with the month name: today is marked only while its month shows.
-    if (event.notificationId() == CalCtrl::monthNameId && &event.notifier() == m_calCtrl) {
-        markToday();
-        return;
+    if (&event.notifier() == m_calCtrl) {
+        if (event.notificationId() == CalCtrl::monthNameId) {
+            layoutStarted();
+            return;
+        }
+        // The month is laid out and the window about to show: the grid takes the focus.
+        if (event.notificationId() == CalCtrl::calReadyId) {
+            focusButton().setFocus();
+            return;
+        }
     }
     // The controller's results, republished under the window's own names.
     static const std::array<std::pair<const NotificationId*, const NotificationId*>, 3> republished { {

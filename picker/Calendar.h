@@ -15,6 +15,7 @@ class CalCtrl;
 class CalReset;
 class CalSelect;
 class Canvas;
+class ControlGroup;
 class FrameTitle;
 class PictureButton;
 class PushButton;
@@ -24,6 +25,12 @@ class StaticText;
 // name between two month buttons above, the year between two year buttons below. Pressing
 // a day publishes the date (CalDateString, CalDateSelected, CalyyyymmddString, in that
 // order) and closes the window. The date itself lives in calCtrl().
+//
+// By keyboard: the grid is one Tab stop, on the focused day (today when the window opens).
+// Arrows move a day or a week, Home and End to the month's ends, Page Up and Page Down a
+// month (with Shift a year); a move past the month steps it as the arrow buttons do. Enter
+// or Space chooses the day, Escape closes the window. A screen reader hears every day as its
+// full date, and the grid by the month it shows.
 class Calendar : public IFrameWindow, public IObserver {
 public:
     static constexpr int dayButtonCount = 37;
@@ -42,6 +49,8 @@ public:
     Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
         const std::string& title);
     ~Calendar() override;
+    Calendar(const Calendar&) = delete;
+    Calendar& operator=(const Calendar&) = delete;
 
     virtual Calendar& initializePart();
     bool makeConnections();
@@ -69,17 +78,30 @@ public:
     PictureButton& prevYearButton() const { return *m_prevYearButton; }
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
+    // The days as a screen reader finds them: one group, named by the month shown.
+    const ControlGroup& grid() const { return *m_grid; }
     // Link n of the wiring is links()[n - 1].
     const std::vector<std::unique_ptr<Connection>>& links() const { return m_parts.links(); }
 
 protected:
     void dispatchNotificationEvent(const INotificationEvent& event) override;
+    bool keyPressed(const KeyPress& key) override;
 
 private:
     template <class Control>
     Control* makeControl(unsigned long idOffset, const IRectangle& place);
     void makeLinks();
-    void markToday();
+    void describeControls();
+    // Every layout starts with the month name: marks, names and the grid's Tab stop follow it.
+    void layoutStarted();
+    // The day the grid's focus stands on, in the month shown.
+    DateValue focusDate() const;
+    PushButton& focusButton() const;
+    bool gridHasFocus() const;
+    // Moves the grid's focus to `day`, stepping the month first when it lies in another.
+    void moveFocusTo(DateValue day);
+    // Steps as the arrow button does, unless the step would leave the supported dates.
+    void step(PictureButton& arrow, int months);
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
@@ -97,4 +119,7 @@ private:
     CalSelect* m_calSelect { nullptr };
     FrameTitle* m_frameTitle { nullptr };
     DateValue m_todayDate;
+    std::unique_ptr<ControlGroup> m_grid;
+    // The day number of the grid's Tab stop; kept within the shown month.
+    int m_focusDay;
 };

@@ -2,6 +2,7 @@
 
 #include "core/IException.h"
 #include "platform/IFrameWindow.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/DoubleClickGuard.h"
 #include "platform/qt/SharedPaletteStyle.h"
 
@@ -21,6 +22,7 @@ Application::Application(int& argc, char** argv)
         m_ownQApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
     QApplication::setStyle(new SharedPaletteStyle); // the application takes it
+    QAccessible::installFactory(platformAccessible);
     m_doubleClickGuard = std::make_unique<DoubleClickGuard>();
     QApplication::instance()->installEventFilter(m_doubleClickGuard.get());
     currentApplication = this;

@@ -1,5 +1,6 @@
 // The controls: thin wrappers that put a Qt widget on a parent's surface.
 #include "platform/Canvas.h"
+#include "platform/ControlGroup.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
@@ -66,6 +67,41 @@ Canvas::Canvas(unsigned long id, IWindow* parent, IWindow* owner, const IRectang
 {
 }
 
+class ControlGroup::Handle {
+public:
+    QPointer<GroupWidget> box;
+};
+
+ControlGroup::ControlGroup(Canvas& canvas, const std::vector<IWindow*>& members)
+    : m_handle(std::make_unique<Handle>())
+{
+    auto* surface = static_cast<Surface*>(canvas.widget());
+    if (!surface)
+        return;
+    std::vector<QWidget*> widgets;
+    for (const IWindow* member : members)
+        widgets.push_back(member->widget());
+    m_handle->box = surface->group(widgets);
+}
+
+ControlGroup::~ControlGroup()
+{
+    delete m_handle->box.data();
+}
+
+ControlGroup& ControlGroup::setName(const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    if (m_handle->box && m_handle->box->accessibleName() != text)
+        m_handle->box->setAccessibleName(text);
+    return *this;
+}
+
+std::string ControlGroup::name() const
+{
+    return m_handle->box ? m_handle->box->accessibleName().toStdString() : std::string();
+}
+
 PushButton::PushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
     : IWindow(id, parent, owner, rect, new ButtonWidget(parentWidget(parent)))
 {
@@ -79,14 +115,35 @@ QPushButton* PushButton::button() const
 
 PushButton& PushButton::setText(const char* text)
 {
-    setWidgetText<QPushButton>(*this, text);
+    m_text = text;
+    m_blank = m_text.find_first_not_of(' ') == std::string::npos;
     if (QPushButton* b = button()) {
-        const bool blank = std::string_view(text).find_first_not_of(' ') == std::string_view::npos;
-        b->setFlat(blank);
-        b->setFocusPolicy(blank ? Qt::NoFocus : Qt::StrongFocus);
+        b->setText(m_blank ? QString() : QString::fromStdString(m_text));
+        b->setFlat(m_blank);
     }
+    updateFocusPolicy();
     signal(textChangedId);
     return *this;
+}
+
+PushButton& PushButton::click()
+{
+    if (QPushButton* b = button())
+        b->click();
+    return *this;
+}
+
+PushButton& PushButton::setTabStop(bool tabStop)
+{
+    m_tabStop = tabStop;
+    updateFocusPolicy();
+    return *this;
+}
+
+void PushButton::updateFocusPolicy()
+{
+    if (QPushButton* b = button())
+        b->setFocusPolicy(m_blank ? Qt::NoFocus : m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 PushButton& PushButton::setMarked(bool marked)
@@ -104,7 +161,7 @@ bool PushButton::isMarked() const
 
 std::string PushButton::text() const
 {
-    return widgetText<QPushButton>(*this);
+    return widget() ? m_text : std::string();
 }
 
 PictureButton::PictureButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
@@ -143,6 +200,13 @@ StaticText& StaticText::setText(const char* text)
 std::string StaticText::text() const
 {
     return widget() ? m_text : std::string();
+}
+
+StaticText& StaticText::setBuddy(IWindow& buddy)
+{
+    if (auto* label = static_cast<QLabel*>(widget()))
+        label->setBuddy(buddy.widget());
+    return *this;
 }
 
 StaticText& StaticText::setCentred(bool centred)

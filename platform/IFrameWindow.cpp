@@ -4,14 +4,29 @@
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/NativeOwner.h"
 
+#include <QKeyEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 int desktopHeight()
 {
     return IWindow::desktopWindow()->size().height;
+}
+
+IFrameWindow::KeyPress toKeyPress(const QKeyEvent& event)
+{
+    using Key = IFrameWindow::KeyPress::Key;
+    static const std::map<int, Key> keys { { Qt::Key_Left, Key::left }, { Qt::Key_Right, Key::right },
+        { Qt::Key_Up, Key::up }, { Qt::Key_Down, Key::down }, { Qt::Key_PageUp, Key::pageUp },
+        { Qt::Key_PageDown, Key::pageDown }, { Qt::Key_Home, Key::home }, { Qt::Key_End, Key::end },
+        { Qt::Key_Escape, Key::escape } };
+    const auto found = keys.find(event.key());
+    const bool quit = event.key() == Qt::Key_Q && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const Key key = quit ? Key::quit : found == keys.end() ? Key::other : found->second;
+    return { key, (event.modifiers() & Qt::ShiftModifier) != 0 };
 }
 } // namespace
 
@@ -21,6 +36,7 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
 {
     auto* frameWidget = static_cast<FrameWidget*>(widget());
     frameWidget->onClose = [this] { close(); };
+    frameWidget->onKey = [this](const QKeyEvent& event) { return keyPressed(toKeyPress(event)); };
     frameWidget->setWindowTitle(QString::fromStdString(title));
     constexpr Decorations d = nominalDecorations;
     // The controls are laid out for this one size: the window manager offers no resize.
@@ -44,8 +60,10 @@ IFrameWindow::~IFrameWindow()
         owned->m_ownerFrame = nullptr;
     if (m_ownerFrame)
         m_ownerFrame->forgetOwned(this);
-    if (auto* frameWidget = static_cast<FrameWidget*>(widget()))
+    if (auto* frameWidget = static_cast<FrameWidget*>(widget())) {
         frameWidget->onClose = nullptr;
+        frameWidget->onKey = nullptr;
+    }
     if (Application* application = Application::instance())
         application->frameGone(this);
 }
@@ -68,12 +86,17 @@ IFrameWindow& IFrameWindow::close()
 
     // The widgets may be inside a click handler right now: hide them at once and delete
     // them after the event has been handled.
-    if (auto* frameWidget = static_cast<FrameWidget*>(widget()))
+    const bool hadFocus = widget() && widget()->isActiveWindow();
+    if (auto* frameWidget = static_cast<FrameWidget*>(widget())) {
         frameWidget->onClose = nullptr;
+        frameWidget->onKey = nullptr;
+    }
     retireWidget();
     signal(windowDestroyedId);
 
     if (m_ownerFrame) {
+        if (hadFocus && !m_ownerFrame->m_closed)
+            m_ownerFrame->setFocus();
         m_ownerFrame->forgetOwned(this);
         m_ownerFrame = nullptr;
     }

@@ -10,8 +10,9 @@
 // nominal decorations below.
 //
 // Closing destroys the window at once: it disappears and `windowDestroyedId` is signalled
-// before close() returns. Frames it owns close first. The widgets themselves, and the object
-// when it deletes itself, go only after the current event has been handled.
+// before close() returns. Frames it owns close first, and an owned frame that had the focus
+// gives it back to its owner. The widgets themselves, and the object when it deletes itself,
+// go only after the current event has been handled.
 class IFrameWindow : public IWindow {
 public:
     struct Style {
@@ -22,6 +23,13 @@ public:
         int left, right, top, bottom;
     };
     static constexpr Decorations nominalDecorations { 4, 4, 26, 4 };
+
+    // A key pressed in the frame that none of its controls took.
+    struct KeyPress {
+        enum class Key { left, right, up, down, pageUp, pageDown, home, end, escape, quit, other };
+        Key key;
+        bool shift;
+    };
 
     IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style style,
         const std::string& title);
@@ -51,6 +59,10 @@ public:
     IRectangle frameRect() const;
 
     IFrameWindow* frame() override { return this; }
+
+protected:
+    // Returns whether the frame used the key; the default uses none.
+    virtual bool keyPressed(const KeyPress& /*key*/) { return false; }
 
 private:
     void forgetOwned(IFrameWindow* owned);

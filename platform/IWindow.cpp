@@ -111,8 +111,12 @@ bool IWindow::isEnabled() const
 
 IWindow& IWindow::show(bool visible)
 {
-    if (QWidget* w = widget())
+    if (QWidget* w = widget()) {
         w->setVisible(visible);
+        // A frame that appears takes the keyboard, as one opened by the user should.
+        if (visible && w->isWindow())
+            w->activateWindow();
+    }
     return *this;
 }
 
@@ -125,7 +129,11 @@ bool IWindow::isVisible() const
 IWindow& IWindow::setFocus()
 {
     if (QWidget* w = widget()) {
-        w->setFocus();
+        // A frame passes the focus on to the control that had it last, if any.
+        if (QWidget* inside = w->isWindow() ? w->focusWidget() : nullptr)
+            inside->setFocus();
+        else
+            w->setFocus();
         if (w->isWindow() && w->isVisible())
             w->activateWindow();
     }
@@ -165,6 +173,42 @@ ISize IWindow::minimumSize() const
 {
     const QWidget* w = widget();
     return w ? ISize { w->minimumWidth(), w->minimumHeight() } : ISize {};
+}
+
+bool IWindow::hasFocus() const
+{
+    const QWidget* w = widget();
+    return w && w->hasFocus();
+}
+
+IWindow& IWindow::setAccessibleName(const std::string& name)
+{
+    if (QWidget* w = widget()) {
+        // Qt announces every change of name, so only real changes are passed on.
+        const QString text = QString::fromStdString(name);
+        if (w->accessibleName() != text)
+            w->setAccessibleName(text);
+    }
+    return *this;
+}
+
+std::string IWindow::accessibleName() const
+{
+    const QWidget* w = widget();
+    return w ? w->accessibleName().toStdString() : std::string();
+}
+
+IWindow& IWindow::setToolTip(const std::string& tip)
+{
+    if (QWidget* w = widget())
+        w->setToolTip(QString::fromStdString(tip));
+    return *this;
+}
+
+void IWindow::setTabOrder(IWindow& first, IWindow& second)
+{
+    if (first.widget() && second.widget())
+        QWidget::setTabOrder(first.widget(), second.widget());
 }
 
 IWindow& IWindow::setText(const char*)

@@ -45,6 +45,14 @@ public:
     IWindow& setBackgroundColor(Color color);
     IWindow& setMinimumSize(ISize size);
     ISize minimumSize() const;
+    bool hasFocus() const;
+
+    // What a screen reader says for this window, and the hint shown when the pointer rests.
+    IWindow& setAccessibleName(const std::string& name);
+    std::string accessibleName() const;
+    IWindow& setToolTip(const std::string& tip);
+    // Tab moves from `first` to `second`, Shift+Tab back.
+    static void setTabOrder(IWindow& first, IWindow& second);
 
     // Controls that show a text override these; plain windows have none.
     virtual IWindow& setText(const char* text);

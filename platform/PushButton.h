@@ -4,8 +4,9 @@
 
 class QPushButton;
 
-// A button with a text; a press signals `buttonPressedId`. While its text is blank (empty
-// or spaces only) it lies flat on its parent, reads as no button and takes no focus.
+// A button with a text; a press signals `buttonPressedId`, and so do Space and Enter while
+// it has the focus. While its text is blank (empty or spaces only) it lies flat on its
+// parent, reads as no button, takes no focus and has no name for a screen reader.
 class PushButton : public IWindow {
 public:
     static const NotificationId buttonPressedId;
@@ -18,6 +19,18 @@ public:
     // A marked button shows its text bold, in a frame: not by colour alone.
     PushButton& setMarked(bool marked);
     bool isMarked() const;
+
+    // Presses the button as a user does: nothing happens while it is disabled.
+    PushButton& click();
+    // Whether Tab stops here (while the text is not blank); a click may focus it either way.
+    PushButton& setTabStop(bool tabStop);
+
+private:
+    void updateFocusPolicy();
+
+    std::string m_text;
+    bool m_blank { false };
+    bool m_tabStop { true };
 
 protected:
     QPushButton* button() const;

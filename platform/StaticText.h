@@ -15,6 +15,8 @@ public:
     // Shows the text centred in the control. Spaces around it are kept in text() but not
     // shown: in a proportional font only true centring looks centred.
     StaticText& setCentred(bool centred = true);
+    // The control this text is the caption of: a screen reader names that control by it.
+    StaticText& setBuddy(IWindow& buddy);
 
 private:
     void display();

@@ -85,11 +85,26 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     // Nothing reads what is typed there; the dates can still be selected and copied.
     m_dateField->setReadOnly();
     m_yyyymmddField->setReadOnly();
+    // Each caption names its field for a screen reader.
+    m_dateField->setAccessibleName("MM-DD-YY");
+    m_dateLabel->setBuddy(*m_dateField);
+    m_yyyymmddField->setAccessibleName("YYYYMMDD");
+    m_yyyymmddLabel->setBuddy(*m_yyyymmddField);
+    // Enter or Space opens a calendar at once; focus comes back here when it closes.
+    m_selectDateButton->setFocus();
 }
 
 Dorvex::~Dorvex()
 {
     m_parts.release();
+}
+
+bool Dorvex::keyPressed(const KeyPress& key)
+{
+    if (key.key != KeyPress::Key::quit)
+        return false;
+    close();
+    return true;
 }
 
 Dorvex& Dorvex::initializePart()

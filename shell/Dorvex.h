@@ -46,6 +46,10 @@ public:
     // The five links in wiring order: selectDate, owner, newCalendar, date, yyyymmdd.
     const std::vector<std::unique_ptr<Connection>>& connections() const { return m_parts.links(); }
 
+protected:
+    // Ctrl+Q ends the program, as closing the window does.
+    bool keyPressed(const KeyPress& key) override;
+
 private:
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;

@@ -5,7 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
+
+// Several children of a surface that belong together (the days of a calendar, say): the
+// widget is what a screen reader sees as the group, named by its accessible name.
+class GroupWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
 
 // A widget whose children are placed from its bottom-left corner, y growing upward, and
 // stay there when it is resized.
@@ -15,11 +23,29 @@ public:
 
     void place(QWidget* child, const IRectangle& rect)
     {
-        m_children.push_back({ child, rect });
+        m_children.push_back({ child, rect, nullptr });
         // Controls keep the size they were given; a fixed size also spares Qt a layout
         // request on every text change.
         child->setFixedSize(rect.width(), rect.height());
         child->setGeometry(toQt(rect));
+    }
+
+    // Moves placed children into one group widget that just covers them; they keep their
+    // places on the surface.
+    GroupWidget* group(const std::vector<QWidget*>& members)
+    {
+        auto* box = new GroupWidget(this);
+        for (Placed& placed : m_children) {
+            if (std::find(members.begin(), members.end(), placed.widget.data()) != members.end()) {
+                placed.group = box;
+                const bool shown = !placed.widget->isHidden();
+                placed.widget->setParent(box); // which hides it
+                placed.widget->setVisible(shown);
+            }
+        }
+        box->show();
+        relayout();
+        return box;
     }
 
     QRect toQt(const IRectangle& rect) const
@@ -31,16 +57,37 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        for (const Placed& placed : m_children) {
-            if (placed.widget)
-                placed.widget->setGeometry(toQt(placed.rect));
-        }
+        relayout();
     }
 
 private:
     struct Placed {
         QPointer<QWidget> widget;
         IRectangle rect;
+        QPointer<GroupWidget> group;
     };
+
+    void relayout()
+    {
+        std::vector<std::pair<GroupWidget*, QRect>> bounds;
+        for (const Placed& placed : m_children) {
+            if (!placed.widget || !placed.group)
+                continue;
+            auto found = std::find_if(bounds.begin(), bounds.end(), [&](const auto& b) { return b.first == placed.group; });
+            if (found == bounds.end())
+                bounds.push_back({ placed.group, toQt(placed.rect) });
+            else
+                found->second |= toQt(placed.rect);
+        }
+        for (const auto& [box, area] : bounds)
+            box->setGeometry(area);
+        for (const Placed& placed : m_children) {
+            if (!placed.widget)
+                continue;
+            const QPoint origin = placed.group ? placed.group->pos() : QPoint();
+            placed.widget->setGeometry(toQt(placed.rect).translated(-origin));
+        }
+    }
+
     std::vector<Placed> m_children;
 };

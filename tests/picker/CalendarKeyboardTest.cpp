@@ -1,0 +1,292 @@
+#include "calendar/CalCtrl.h"
+#include "calendar/CalReset.h"
+#include "core/DateValue.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/ControlGroup.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "platform/TextField.h"
+#include "shell/CalendarVariable.h"
+#include "shell/Dorvex.h"
+#include "shell/Startup.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+#include "support/MonthShape.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program as start-up builds it, driven by keys only.
+struct Keyboard {
+    FixedToday today;
+    std::unique_ptr<Dorvex> mainWindow;
+
+    Keyboard(int year, int month, int day)
+        : today(year, month, day)
+        , mainWindow(buildMainWindow())
+    {
+        mainWindow->show();
+        activate(*mainWindow);
+    }
+    ~Keyboard()
+    {
+        if (!mainWindow->isClosed())
+            mainWindow->close();
+        mainWindow.reset();
+        settle();
+    }
+
+    static void activate(const IWindow& frame)
+    {
+        // A window counts as active while a window it belongs to is; wait for the real thing.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame.widget(); }));
+    }
+    // A key as the focused control receives it.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    Calendar& open()
+    {
+        press(Qt::Key_Return);
+        Calendar* calendar = mainWindow->calendarVariable().heldPart();
+        if (!calendar)
+            throw std::runtime_error("Enter opened no calendar");
+        activate(*calendar);
+        return *calendar;
+    }
+    static DateValue shownMonth(const Calendar& calendar) { return calendar.calCtrl().date(); }
+    // The date on the day button that has the focus, or a date of year 1000 when none has.
+    static std::string focusedDay(const Calendar& calendar)
+    {
+        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+            if (calendar.buttonForCell(cell).hasFocus())
+                return calendar.buttonForCell(cell).accessibleName();
+        }
+        return "no day has the focus";
+    }
+};
+
+// Every cell of the shown month holds its day and is enabled; every other is blank and disabled.
+void expectWholeGrid(const Calendar& calendar)
+{
+    const DateValue shown = calendar.calCtrl().date();
+    const MonthShape shape = MonthShape::of(shown.year(), shown.month());
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        EXPECT_EQ(calendar.buttonForCell(cell).text(), shape.cellText(cell)) << cell;
+        EXPECT_EQ(calendar.buttonForCell(cell).isEnabled(), shape.contains(cell)) << cell;
+    }
+}
+
+TEST(KeyboardMainWindow, SelectDateHasTheFocusAndEnterOpensACalendarOnToday)
+{
+    Keyboard keys(2026, 12, 16);
+    EXPECT_TRUE(keys.mainWindow->selectDateButton().hasFocus());
+    const Calendar& calendar = keys.open();
+    EXPECT_EQ(Keyboard::focusedDay(calendar), "Wednesday 16 December 2026, today");
+}
+
+struct KeyCase {
+    int year, month, day; // today, where the calendar opens and the focus starts
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    const char* focused;   // the day focused afterwards, as a screen reader names it
+    const char* gridName;  // the month shown afterwards
+};
+
+TEST(KeyboardCalendar, KeysMoveTheFocusAcrossDaysMonthsAndYears)
+{
+    constexpr auto none = Qt::NoModifier;
+    constexpr auto shift = Qt::ShiftModifier;
+    const KeyCase cases[] = {
+        { 2026, 12, 16, { { Qt::Key_Right, none } }, "Thursday 17 December 2026", "December 2026" },
+        { 2026, 12, 16, { { Qt::Key_Up, none } }, "Wednesday 9 December 2026", "December 2026" },
+        { 2026, 12, 16, { { Qt::Key_Down, none } }, "Wednesday 23 December 2026", "December 2026" },
+        { 2026, 12, 16, { { Qt::Key_Home, none } }, "Tuesday 1 December 2026", "December 2026" },
+        { 2026, 12, 16, { { Qt::Key_End, none } }, "Thursday 31 December 2026", "December 2026" },
+        // Past the month's edge the month steps, as its arrow button does.
+        { 2026, 12, 1, { { Qt::Key_Left, none } }, "Monday 30 November 2026", "November 2026" },
+        { 2026, 12, 30, { { Qt::Key_Down, none } }, "Wednesday 6 January 2027", "January 2027" },
+        { 2024, 2, 29, { { Qt::Key_Right, none } }, "Friday 1 March 2024", "March 2024" },
+        // Page keys keep the day number, or take the month's last day where it is shorter.
+        { 2024, 1, 31, { { Qt::Key_PageDown, none } }, "Thursday 29 February 2024", "February 2024" },
+        { 2024, 2, 29, { { Qt::Key_PageDown, shift } }, "Friday 28 February 2025", "February 2025" },
+        { 2024, 3, 31, { { Qt::Key_PageUp, none } }, "Thursday 29 February 2024", "February 2024" },
+        { 2026, 12, 16, { { Qt::Key_PageUp, shift } }, "Tuesday 16 December 2025", "December 2025" },
+        // Nothing leaves 1 January 1000 to 31 December 9999.
+        { 1000, 1, 1, { { Qt::Key_Left, none }, { Qt::Key_Up, none }, { Qt::Key_PageUp, none }, { Qt::Key_PageUp, shift } },
+            "Wednesday 1 January 1000, today", "January 1000" },
+        { 9999, 12, 31, { { Qt::Key_Right, none }, { Qt::Key_Down, none }, { Qt::Key_PageDown, none },
+            { Qt::Key_PageDown, shift } }, "Friday 31 December 9999, today", "December 9999" },
+        { 9999, 12, 28, { { Qt::Key_Down, none } }, "Tuesday 28 December 9999, today", "December 9999" },
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " to "
+            + c.focused);
+        Keyboard keys(c.year, c.month, c.day);
+        const Calendar& calendar = keys.open();
+        for (const auto& [key, modifiers] : c.keys)
+            Keyboard::press(key, modifiers);
+        EXPECT_EQ(Keyboard::focusedDay(calendar), c.focused);
+        EXPECT_EQ(calendar.grid().name(), c.gridName);
+        expectWholeGrid(calendar);
+    }
+}
+
+TEST(KeyboardCalendar, AStepPastTheMonthRunsTheSameNotificationsAsTheArrowButton)
+{
+    std::vector<std::string> byKey, byButton;
+    for (const bool useKey : { true, false }) {
+        Keyboard keys(2026, 12, 1);
+        Calendar& calendar = keys.open();
+        Recorder controller("calCtrl", useKey ? &byKey : &byButton);
+        Recorder reset("calReset", useKey ? &byKey : &byButton);
+        controller.startWatching(calendar.calCtrl());
+        reset.startWatching(calendar.calReset());
+        if (useKey)
+            Keyboard::press(Qt::Key_Left);
+        else
+            click(calendar.prevMonthButton());
+    }
+    EXPECT_FALSE(byKey.empty());
+    EXPECT_EQ(byKey, byButton);
+}
+
+TEST(KeyboardCalendar, EnterOrSpaceChoosesTheDayAndEscapeClosesWithoutChoosing)
+{
+    for (const Qt::Key choose : { Qt::Key_Return, Qt::Key_Space }) {
+        Keyboard keys(2026, 12, 16);
+        const Calendar& calendar = keys.open();
+        Keyboard::press(Qt::Key_Right);
+        Keyboard::press(choose);
+        EXPECT_TRUE(calendar.isClosed());
+        EXPECT_EQ(keys.mainWindow->dateField().text(), "12-17-26");
+        EXPECT_EQ(keys.mainWindow->yyyymmddField().text(), "20261217");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keys.mainWindow->selectDateButton().hasFocus(); }))
+            << "focus is back on Select Date";
+    }
+    Keyboard keys(2026, 12, 16);
+    const Calendar& calendar = keys.open();
+    Keyboard::press(Qt::Key_Escape);
+    EXPECT_TRUE(calendar.isClosed());
+    EXPECT_EQ(keys.mainWindow->dateField().text(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.mainWindow->selectDateButton().hasFocus(); }));
+}
+
+TEST(KeyboardCalendar, TabRunsTopToBottomWithTheGridAsOneStop)
+{
+    Keyboard keys(2026, 12, 16);
+    const Calendar& calendar = keys.open();
+    const IWindow* const today = &calendar.buttonForCell(18);
+    const std::vector<const IWindow*> forward { &calendar.prevYearButton(), &calendar.nextYearButton(),
+        &calendar.prevMonthButton(), &calendar.nextMonthButton(), today };
+    for (const IWindow* expected : forward) {
+        Keyboard::press(Qt::Key_Tab);
+        EXPECT_TRUE(expected->hasFocus()) << expected->accessibleName();
+    }
+    for (auto back = forward.rbegin() + 1; back != forward.rend(); ++back) {
+        Keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE((*back)->hasFocus()) << (*back)->accessibleName();
+    }
+    // After a step by mouse the grid's stop is on the same day number of the new month.
+    click(calendar.nextMonthButton());
+    Keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(Keyboard::focusedDay(calendar), "Saturday 16 January 2027");
+}
+
+TEST(KeyboardMainWindow, CtrlQEndsTheProgramFromEitherWindow)
+{
+    for (const bool fromCalendar : { false, true }) {
+        Keyboard keys(2026, 12, 16);
+        if (fromCalendar)
+            keys.open();
+        Keyboard::press(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(keys.mainWindow->isClosed());
+        EXPECT_EQ(Application::current().openFrameCount(), 0u);
+    }
+}
+
+// What a screen reader is told.
+QString nameOf(const IWindow& window)
+{
+    return QAccessible::queryAccessibleInterface(window.widget())->text(QAccessible::Name);
+}
+
+TEST(ScreenReader, DaysAreNamedByTheirFullDateAndBlankCellsHaveNoName)
+{
+    Keyboard keys(2026, 12, 16);
+    const Calendar& calendar = keys.open();
+    EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 16 December 2026, today");
+    EXPECT_EQ(nameOf(calendar.buttonForCell(19)), "Thursday 17 December 2026");
+    EXPECT_EQ(nameOf(calendar.buttonForCell(3)), "Tuesday 1 December 2026");
+    EXPECT_EQ(nameOf(calendar.buttonForCell(1)), "");
+    EXPECT_EQ(nameOf(calendar.buttonForCell(37)), "");
+    click(calendar.prevMonthButton());
+    EXPECT_EQ(nameOf(calendar.buttonForCell(1)), "Sunday 1 November 2026");
+    EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 18 November 2026") << "no longer today";
+}
+
+TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
+{
+    Keyboard keys(2026, 12, 16);
+    const Calendar& calendar = keys.open();
+    const std::pair<const IWindow*, const char*> arrows[] = {
+        { &calendar.prevMonthButton(), "Previous month" }, { &calendar.nextMonthButton(), "Next month" },
+        { &calendar.prevYearButton(), "Previous year" }, { &calendar.nextYearButton(), "Next year" } };
+    for (const auto& [arrow, name] : arrows) {
+        EXPECT_EQ(nameOf(*arrow), name);
+        EXPECT_TRUE(arrow->widget()->toolTip().startsWith(name)) << name;
+        EXPECT_TRUE(arrow->widget()->toolTip().contains("Page")) << "the tip names the key";
+    }
+
+    const std::pair<const TextField*, const StaticText*> fields[] = {
+        { &keys.mainWindow->dateField(), &keys.mainWindow->dateLabel() },
+        { &keys.mainWindow->yyyymmddField(), &keys.mainWindow->yyyymmddLabel() } };
+    for (const auto& [field, caption] : fields) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field->widget());
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), caption->text());
+        const auto labelledBy = iface->relations(QAccessible::Label);
+        ASSERT_EQ(labelledBy.size(), 1);
+        EXPECT_EQ(labelledBy.front().first->object(), caption->widget());
+    }
+
+    for (const IFrameWindow* frame : { static_cast<const IFrameWindow*>(keys.mainWindow.get()),
+             static_cast<const IFrameWindow*>(&calendar) }) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame->widget());
+        EXPECT_EQ(iface->role(), QAccessible::Window);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), frame->title());
+    }
+}
+
+TEST(ScreenReader, TheGridIsNamedByTheMonthItShows)
+{
+    Keyboard keys(2026, 12, 16);
+    Calendar& calendar = keys.open();
+    QWidget* grid = calendar.buttonForCell(18).widget()->parentWidget();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    EXPECT_EQ(iface->role(), QAccessible::Grouping);
+    EXPECT_EQ(iface->text(QAccessible::Name), "December 2026");
+
+    // Qt announces a change of name itself; the offscreen platform has no screen reader to
+    // hear it (tools/check-a11y.py listens on a real desktop).
+    click(calendar.nextMonthButton());
+    EXPECT_EQ(iface->text(QAccessible::Name), "January 2027");
+    Keyboard::press(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(iface->text(QAccessible::Name), "January 2026");
+}
+
+} // namespace
