@@ -24,10 +24,11 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Checks on a real X server with a window manager, driven by real X input.
-X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils
+X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils dbus at-spi2-core python3-pyatspi
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
+	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-a11y.py $(BUILD)/dorvex
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.

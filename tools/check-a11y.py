@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""What a keyboard and screen-reader user meets, on a real desktop: starts dorvex, drives it
+with real key presses (xdotool) and reads names, focus, relations and texts back through
+AT-SPI (pyatspi). Run inside `tools/with-x-session.sh --a11y`: `tools/check-a11y.py <dorvex>`.
+"""
+import calendar
+import datetime
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def expect(what, condition):
+    print(("ok: " if condition else "FAIL: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(find, what, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise SystemExit(f"FAIL: timed out waiting for {what}")
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "dorvex":
+            return app
+    return None
+
+
+def frame(app, prefix):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name.startswith(prefix) and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def focused(root):
+    for node in walk(root):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def named(root, name, role=None):
+    for node in walk(root):
+        if node.name == name and (role is None or node.getRole() == role):
+            return node
+    return None
+
+
+def key(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.15)
+
+
+def spoken(day, today):
+    text = f"{calendar.day_name[day.weekday()]} {day.day} {calendar.month_name[day.month]} {day.year}"
+    return text + (", today" if day == today else "")
+
+
+def main():
+    dorvex = subprocess.Popen([sys.argv[1]])
+    try:
+        announced = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: announced.append((event.source.name, event.source.getRole())),
+            "object:property-change:accessible-name")
+
+        app = wait_for(application, "dorvex on the accessibility bus")
+        main_frame = wait_for(lambda: frame(app, "Calendar Application"), "the main window")
+        expect("the main window is a frame named by its title", main_frame.getRole() == pyatspi.ROLE_FRAME)
+        select = wait_for(lambda: focused(main_frame), "the focus in the main window")
+        expect('"Select Date" has the focus at start-up', select.name == "Select Date")
+
+        today = datetime.date.today()
+        key("Return")
+        cal_frame = wait_for(lambda: frame(app, "Current Date"), "a calendar opened by Enter")
+        expect("the calendar is a frame", cal_frame.getRole() == pyatspi.ROLE_FRAME)
+        day = wait_for(lambda: focused(cal_frame), "the focus in the calendar")
+        expect(f"today's day has the focus: {day.name!r}", day.name == spoken(today, today))
+        grid = named(cal_frame, f"{calendar.month_name[today.month]} {today.year}")
+        expect("the grid is named by the month shown", grid is not None)
+
+        # Across the month's edge: Home, then Left into the previous month.
+        key("Home", "Left")
+        last_month_end = today.replace(day=1) - datetime.timedelta(days=1)
+        day = wait_for(lambda: (lambda f: f if f is not None and f.name != spoken(today.replace(day=1), today) else None)(
+            focused(cal_frame)), "the focus to move")
+        expect(f"Left from the 1st focuses the previous month's last day: {day.name!r}",
+               day.name == spoken(last_month_end, today))
+        month_name = f"{calendar.month_name[last_month_end.month]} {last_month_end.year}"
+        wait_for(lambda: any(name == month_name for name, _ in announced), "the grid's new name to be announced", 3)
+        expect(f"the grid's new name {month_name!r} is announced", any(name == month_name for name, _ in announced))
+
+        key("Return")
+        wait_for(lambda: frame(app, "Current Date") is None or None, "the calendar to close")
+        fields = {}
+        for caption in ("MM-DD-YY", "YYYYMMDD"):
+            field = named(main_frame, caption, pyatspi.ROLE_TEXT) or named(main_frame, caption, pyatspi.ROLE_ENTRY)
+            expect(f"a field is named {caption!r}", field is not None)
+            if field is None:
+                continue
+            relations = [r for r in field.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+            expect(f"the {caption} field is labelled by its caption",
+                   any(r.getTarget(i).name == caption for r in relations for i in range(r.getNTargets())))
+            fields[caption] = field.queryText().getText(0, -1)
+        expect(f"the fields show the chosen day: {fields}",
+               fields.get("MM-DD-YY") == last_month_end.strftime("%m-%d-%y")
+               and fields.get("YYYYMMDD") == last_month_end.strftime("%Y%m%d"))
+        back = wait_for(lambda: focused(main_frame), "the focus back in the main window")
+        expect('the focus is back on "Select Date"', back.name == "Select Date")
+
+        key("ctrl+q")
+        try:
+            code = dorvex.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = None
+        expect(f"Ctrl+Q ends the program with exit code 0 (got {code})", code == 0)
+    finally:
+        if dorvex.poll() is None:
+            dorvex.kill()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
