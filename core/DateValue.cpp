@@ -4,8 +4,10 @@
 #include "core/IException.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 using namespace std::chrono;
 
@@ -139,4 +141,69 @@ std::string DateValue::asString() const
     std::snprintf(text.data(), text.size(), "%02u-%02u-%02d", static_cast<unsigned>(date.month()),
         static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100);
     return text.data();
+}
+
+std::optional<DateValue> DateValue::fromText(std::string_view text)
+{
+    // Fields of exactly this many decimal digits, at these places.
+    struct Field {
+        std::size_t at, length;
+    };
+    const bool dashed = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    if (!dashed && text.size() != 8)
+        return std::nullopt;
+    const std::array<Field, 3> fields = dashed ? std::array<Field, 3> { { { 0, 4 }, { 5, 2 }, { 8, 2 } } }
+                                               : std::array<Field, 3> { { { 0, 4 }, { 4, 2 }, { 6, 2 } } };
+    std::array<int, 3> values {};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view digits = text.substr(fields[i].at, fields[i].length);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), values[i]);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '-'
+            || digits.front() == '+')
+            return std::nullopt;
+    }
+    const year_month_day date = Year(values[0]) / Month(static_cast<unsigned>(values[1]))
+        / Day(static_cast<unsigned>(values[2]));
+    if (!date.ok() || values[0] < minimumYear || values[0] > maximumYear)
+        return std::nullopt;
+    return DateValue(date);
+}
+
+std::string DateValue::formatted(std::string_view pattern) const
+{
+    // The conversions that say something about a date (with C99's E and O modifiers).
+    constexpr std::string_view dateConversions = "aAbBcCdDeFgGhjmnptuUVwWxyY%HIMRrST";
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%')
+            continue;
+        std::size_t at = i + 1;
+        if (at < pattern.size() && (pattern[at] == 'E' || pattern[at] == 'O'))
+            ++at;
+        if (at >= pattern.size() || dateConversions.find(pattern[at]) == std::string_view::npos) {
+            const std::string_view bad = pattern.substr(i, at - i + (at < pattern.size() ? 1 : 0));
+            throw IException("The format has '" + std::string(bad) + "', which is no date conversion.");
+        }
+        i = at;
+    }
+
+    const year_month_day date = ymd();
+    std::tm fields {};
+    fields.tm_year = static_cast<int>(date.year()) - 1900;
+    fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    fields.tm_wday = static_cast<int>((weekdayIndex() + 1) % 7); // Sunday 0
+    fields.tm_yday = static_cast<int>(m_julianDay - DateValue(fields.tm_year + 1900, 1).m_julianDay);
+    fields.tm_isdst = -1;
+
+    // strftime gives 0 both for "too small" and for an empty result; a trailing mark tells
+    // them apart, and the buffer grows until the whole text fits.
+    const std::string marked = std::string(pattern) + '.';
+    // No conversion writes more than a few dozen characters.
+    const std::size_t enough = marked.size() * 128 + 4096;
+    for (std::vector<char> buffer(marked.size() * 4 + 64); buffer.size() <= 2 * enough; buffer.resize(buffer.size() * 2)) {
+        const std::size_t length = std::strftime(buffer.data(), buffer.size(), marked.c_str(), &fields);
+        if (length > 0)
+            return std::string(buffer.data(), length - 1);
+    }
+    throw IException("The date could not be written in that format.");
 }

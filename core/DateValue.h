@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A calendar date stored as its Julian day number, from 1 January 1000 to 31 December 9999,
 // so every year has four digits. Anything that would leave that range throws IException
@@ -39,6 +41,13 @@ public:
 
     // The short date form, "MM-DD-YY".
     std::string asString() const;
+
+    // "YYYY-MM-DD" or "YYYYMMDD", read as decimal; nothing when the text is neither, or names
+    // no date within the range.
+    static std::optional<DateValue> fromText(std::string_view text);
+    // The date written by a strftime pattern (%Y, %m, %d, %y, %B, %b, %A, %a, %j, %%, ...),
+    // whole however long; throws IException for a conversion that is not a date's.
+    std::string formatted(std::string_view pattern) const;
 
     friend bool operator==(const DateValue&, const DateValue&) = default;
 

@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -131,6 +133,80 @@ TEST(DateValue, TodayComesFromTheClockInLocalTime)
 {
     const FixedToday today(2026, 12, 16);
     EXPECT_EQ(DateValue::today(), DateValue(12, 16, 2026));
+}
+
+TEST(DateValue, ReadsBothDateFormsAsDecimalAndRefusesTheRest)
+{
+    const struct {
+        const char* text;
+        std::optional<DateValue> date;
+    } cases[] = {
+        { "2015-02-14", DateValue(2, 14, 2015) },
+        { "20150214", DateValue(2, 14, 2015) },
+        { "2015-08-09", DateValue(8, 9, 2015) }, // "08" and "09" are decimal
+        { "20150809", DateValue(8, 9, 2015) },
+        { "1000-01-01", DateValue(1, 1, 1000) },
+        { "99991231", DateValue(12, 31, 9999) },
+        { "2024-02-29", DateValue(2, 29, 2024) },
+        { "2000-02-29", DateValue(2, 29, 2000) },
+        { "2023-02-29", std::nullopt },
+        { "1900-02-29", std::nullopt },
+        { "0999-12-31", std::nullopt },
+        { "10000101", DateValue(1, 1, 1000) },
+        { "10000-01-01", std::nullopt },
+        { "2015-13-01", std::nullopt },
+        { "2015-04-31", std::nullopt },
+        { "2015-00-10", std::nullopt },
+        { "2015-2-14", std::nullopt },
+        { "2015/02/14", std::nullopt },
+        { "+2015-02-14", std::nullopt },
+        { "2015-+2-14", std::nullopt },
+        { "2015-02-1x", std::nullopt },
+        { "201502140", std::nullopt },
+        { "", std::nullopt },
+        { "today", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DateValue::fromText(c.text), c.date);
+    }
+}
+
+TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
+{
+    const DateValue date(2, 9, 2015); // a Monday, day 40 of the year
+    const struct {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        { "%Y%m%d", "20150209" },
+        { "%Y-%m-%d", "2015-02-09" },
+        { "%d/%m/%y", "09/02/15" },
+        { "%A %e %B %Y", "Monday  9 February 2015" },
+        { "%a %b %j", "Mon Feb 040" },
+        { "100%% sure", "100% sure" },
+        { "", "" },
+        { "no conversions", "no conversions" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(date.formatted(c.pattern), c.text);
+    }
+    EXPECT_EQ(DateValue(1, 1, 1000).formatted("%A %Y %j"), "Wednesday 1000 001");
+    EXPECT_EQ(DateValue(12, 31, 9999).formatted("%a %d %b %Y %j"), "Fri 31 Dec 9999 365");
+
+    std::string longPattern;
+    std::string longText;
+    for (int i = 0; i < 5000; ++i) {
+        longPattern += "%B ";
+        longText += "February ";
+    }
+    EXPECT_EQ(date.formatted(longPattern), longText) << "nothing is cut short";
+
+    for (const char* bad : { "%Q", "%Y%", "%z", "%E", "%k" }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(date.formatted(bad), IException);
+    }
 }
 
 } // namespace
