@@ -15,6 +15,7 @@
 #include "platform/StaticText.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -376,13 +377,24 @@ void Calendar::step(PictureButton& arrow, int months)
         arrow.click();
 }
 
+Calendar& Calendar::showDay(DateValue day)
+{
+    moveFocusTo(day);
+    return *this;
+}
+
 void Calendar::moveFocusTo(DateValue day)
 {
     const DateValue first = m_calCtrl->date();
     const int months = (day.year() - first.year()) * 12 + day.month() - first.month();
-    m_focusDay = day.day();
-    if (months != 0)
-        step(months < 0 ? *m_prevMonthButton : *m_nextMonthButton, months);
+    // Whole years with the year arrows, the rest with the month arrows.
+    PictureButton& yearArrow = months < 0 ? *m_prevYearButton : *m_nextYearButton;
+    PictureButton& monthArrow = months < 0 ? *m_prevMonthButton : *m_nextMonthButton;
+    for (int i = 0; i < std::abs(months) / 12; ++i)
+        yearArrow.click();
+    for (int i = 0; i < std::abs(months) % 12; ++i)
+        monthArrow.click();
+    m_focusDay = day.day(); // the months passed on the way may have been shorter
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
         buttonForCell(cell).setTabStop(&buttonForCell(cell) == &focusButton());
     focusButton().setFocus();

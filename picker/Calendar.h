@@ -55,6 +55,10 @@ public:
     virtual Calendar& initializePart();
     bool makeConnections();
 
+    // Shows `day`'s month, stepped to with the arrow buttons as a user would, and puts the
+    // grid's focus on `day`.
+    Calendar& showDay(DateValue day);
+
     // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
     // their changes as CalDateString and CalyyyymmddString.
     std::string calDateString() const;
@@ -98,7 +102,7 @@ private:
     DateValue focusDate() const;
     PushButton& focusButton() const;
     bool gridHasFocus() const;
-    // Moves the grid's focus to `day`, stepping the month first when it lies in another.
+    // Moves the grid's focus to `day`, stepping to its month first.
     void moveFocusTo(DateValue day);
     // Steps as the arrow button does, unless the step would leave the supported dates.
     void step(PictureButton& arrow, int months);

@@ -7,8 +7,13 @@
 #include "platform/qt/SharedPaletteStyle.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include <xcb/xcb.h>
 
 namespace {
 Application* currentApplication = nullptr;
@@ -36,6 +41,41 @@ Application::~Application()
         frame->close();
     runPending();
     currentApplication = nullptr;
+}
+
+std::string Application::displayProblem(int argc, const char* const* argv)
+{
+    // The platform and display that the toolkit would take from these arguments.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "-platform" || option == "--platform")
+            platform = argv[i + 1];
+        else if (option == "-display" || option == "--display")
+            display = argv[i + 1];
+    }
+    const std::string_view platformName = platform ? platform : "";
+    const char* const wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!platformName.empty() && !platformName.starts_with("xcb"))
+        return {}; // offscreen, wayland, vnc, ...: the toolkit reports its own trouble
+    if (platformName.empty() && wayland && *wayland)
+        return {};
+    int screen = 0;
+    xcb_connection_t* const connection = xcb_connect(display, &screen);
+    const bool reached = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (reached)
+        return {};
+    const std::string which = display && *display ? "the X display '" + std::string(display) + "' cannot be reached"
+                                                  : "no display is set (DISPLAY is empty)";
+    return "cannot open a window: " + which + "; run it under 'xvfb-run -a' or with '-platform offscreen'";
+}
+
+void Application::setIdentity(const std::string& desktopFileName, const std::string& iconPath)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(iconPath)));
 }
 
 Application& Application::current()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class DoubleClickGuard;
@@ -18,6 +19,14 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // Why no window could be shown with these arguments and this environment, in one
+    // sentence; empty when a display is there. Asks before the toolkit would abort.
+    static std::string displayProblem(int argc, const char* const* argv);
+
+    // The desktop's name for the program (its .desktop file, without the extension) and the
+    // icon every window shows.
+    void setIdentity(const std::string& desktopFileName, const std::string& iconPath);
 
     static Application& current();
     // The application object, or null before it is made and after it is gone.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A program's own command line, read with the toolkit's parser. The toolkit's options
+// (-platform, -display, -style, ...) are accepted and left for the application object, so
+// they keep working; anything else unknown is an error. Works before, and without, any
+// application object or display.
+class CommandLine {
+public:
+    struct Option {
+        std::vector<std::string> names; // "name" for --name, "n" for -n; the first one is its name
+        std::string valueName;          // empty for a switch
+        std::string description;
+    };
+
+    explicit CommandLine(std::vector<Option> options);
+
+    // Reads `argc`/`argv`; false when they do not fit the options, with error() saying why.
+    bool parse(int argc, const char* const* argv);
+    std::string error() const { return m_error; }
+    bool isSet(const std::string& name) const;
+    std::string value(const std::string& name) const;
+
+    // The options, one line each, as --help lists them.
+    std::string optionsText() const;
+
+private:
+    std::vector<Option> m_options;
+    std::vector<std::string> m_set;
+    std::vector<std::pair<std::string, std::string>> m_values;
+    std::string m_error;
+};

@@ -1,0 +1,96 @@
+#include "shell/Invocation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::variant<Invocation, std::string> readArguments(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "dorvex");
+    return Invocation::read(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(Invocation, GoodArgumentsSayWhatToDo)
+{
+    using Mode = Invocation::Mode;
+    const struct {
+        std::vector<const char*> arguments;
+        Mode mode;
+        std::optional<DateValue> date;
+        const char* format;
+    } cases[] = {
+        { {}, Mode::window, std::nullopt, "%Y%m%d" },
+        { { "-platform", "offscreen" }, Mode::window, std::nullopt, "%Y%m%d" },
+        { { "--platform=offscreen", "-display", ":3", "-style", "Fusion", "-reverse" }, Mode::window, std::nullopt,
+            "%Y%m%d" },
+        { { "--help" }, Mode::help, std::nullopt, "%Y%m%d" },
+        { { "-h" }, Mode::help, std::nullopt, "%Y%m%d" },
+        { { "--version" }, Mode::version, std::nullopt, "%Y%m%d" },
+        { { "-v", "-platform", "offscreen" }, Mode::version, std::nullopt, "%Y%m%d" },
+        { { "--pick" }, Mode::pick, std::nullopt, "%Y%m%d" },
+        { { "--pick", "--date", "2015-02-14" }, Mode::pick, DateValue(2, 14, 2015), "%Y%m%d" },
+        { { "--pick", "--date=20150809", "--format", "%Y-%m-%d" }, Mode::pick, DateValue(8, 9, 2015), "%Y-%m-%d" },
+        { { "--pick", "--date", "1000-01-01" }, Mode::pick, DateValue(1, 1, 1000), "%Y%m%d" },
+        { { "--pick", "--date", "9999-12-31" }, Mode::pick, DateValue(12, 31, 9999), "%Y%m%d" },
+        { { "--pick", "--date", "2024-02-29" }, Mode::pick, DateValue(2, 29, 2024), "%Y%m%d" },
+        { { "--format", "%A %e %B %Y", "--pick" }, Mode::pick, std::nullopt, "%A %e %B %Y" },
+        { { "--pick", "--format", "" }, Mode::pick, std::nullopt, "" },
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const char* argument : c.arguments)
+            line += std::string(argument) + " ";
+        SCOPED_TRACE(line);
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Invocation>(read)) << std::get<std::string>(read);
+        const Invocation& invocation = std::get<Invocation>(read);
+        EXPECT_EQ(invocation.mode, c.mode);
+        EXPECT_EQ(invocation.date, c.date);
+        EXPECT_EQ(invocation.format, c.format);
+    }
+}
+
+TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        const char* named; // what the message must contain
+    } cases[] = {
+        { { "--bogus" }, "bogus" },
+        { { "-x" }, "x" },
+        { { "stray" }, "stray" },
+        { { "--pick", "--date" }, "date" },
+        { { "--pick", "--date", "2023-02-29" }, "2023-02-29" },
+        { { "--pick", "--date", "0999-12-31" }, "0999-12-31" },
+        { { "--pick", "--date", "10000-01-01" }, "10000-01-01" },
+        { { "--pick", "--date", "2015-2-14" }, "2015-2-14" },
+        { { "--pick", "--date", "14.02.2015" }, "14.02.2015" },
+        { { "--pick", "--format", "%Q" }, "%Q" },
+        { { "--pick", "--format", "100%" }, "100%" },
+        { { "--date", "2015-02-14" }, "--pick" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        const std::string& message = std::get<std::string>(read);
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    const std::string dateMessage = std::get<std::string>(readArguments({ "--pick", "--date", "2015-13-01" }));
+    EXPECT_NE(dateMessage.find("YYYY-MM-DD"), std::string::npos) << "it names the accepted forms";
+    EXPECT_NE(dateMessage.find("YYYYMMDD"), std::string::npos);
+}
+
+TEST(Invocation, HelpListsEveryOptionAndVersionNamesTheProgram)
+{
+    const std::string usage = Invocation::usage();
+    for (const char* option : { "--pick", "--date DATE", "--format FORMAT", "--help", "--version", "-platform" })
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_EQ(Invocation::version().rfind("dorvex ", 0), 0u);
+}
+
+} // namespace
