@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test check-x test-asan fuzz bench bench-startup soak screenshots clean
+.PHONY: all deps build run test check-x install package check-install test-asan fuzz bench bench-startup soak screenshots clean
 
 all: build
 
@@ -15,19 +15,34 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display the program says so, and how to run it anyway.
 run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-		echo "No display to show the window on. Try: xvfb-run -a ./$(BUILD)/dorvex"; exit 2; fi
 	./$(BUILD)/dorvex
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs the program and its desktop files under PREFIX (DESTDIR, if set, in front).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package, its dependencies worked out from the binary.
+package: build
+	@sh tools/install-deps.sh dpkg-dev file
+	cd $(BUILD) && cpack -G DEB
+
+# The desktop files validate, and the package installs here and runs from the PATH.
+check-install: package
+	@sh tools/install-deps.sh desktop-file-utils appstream
+	bash tools/check-install.sh $(BUILD)
 
 # Checks on a real X server with a window manager, driven by real X input.
 X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils dbus at-spi2-core python3-pyatspi
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
+	bash tools/with-x-session.sh bash tools/check-pick.sh $(BUILD)
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-a11y.py $(BUILD)/dorvex
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 

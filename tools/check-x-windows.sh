@@ -2,7 +2,8 @@
 # How the windows behave under a real window manager: a double-click on "Select Date" opens
 # one calendar and chooses nothing; the calendar is transient for the main window, stays
 # above it when the main window is clicked and has no taskbar entry; both frames offer no
-# resize. Run inside tools/with-x-session.sh: `tools/check-x-windows.sh <build folder>`.
+# resize; both show the program's icon. Run inside tools/with-x-session.sh:
+# `tools/check-x-windows.sh <build folder>`.
 set -euo pipefail
 build=${1:-build}
 here=$(dirname "$0")
@@ -41,6 +42,10 @@ for id in "$main" "$calendar"; do
     minimum=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
     maximum=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
     expect "window $id: minimum size ($minimum) = maximum size ($maximum)" test -n "$minimum" -a "$minimum" = "$maximum"
+done
+hasIcon() { xprop -id "$1" _NET_WM_ICON | grep -q "Icon ("; }
+for id in "$main" "$calendar"; do
+    expect "window $id shows the program's icon" hasIcon "$id"
 done
 corner=$(xwininfo -id "$calendar" | sed -n 's/.*-geometry [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2/p')
 echo "calendar placed at $corner"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The desktop files validate, the Debian package installs on this machine, and the installed
+# program runs from the PATH: `tools/check-install.sh <build folder>` (after `make package`).
+set -euo pipefail
+build=${1:-build}
+cd "$(dirname "$0")/.."
+desktop-file-validate data/org.dorvex.Dorvex.desktop
+appstreamcli validate --no-net data/org.dorvex.Dorvex.metainfo.xml
+deb=$(ls "$build"/dorvex_*.deb)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$(realpath "$deb")"
+installed=$(command -v dorvex)
+echo "installed: $installed ($(dpkg-query -W -f='${Package} ${Version}' dorvex))"
+[ "$installed" = /usr/bin/dorvex ] || { echo "FAIL: dorvex on the PATH is $installed, not the package's" >&2; exit 1; }
+dorvex --version

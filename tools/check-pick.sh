@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# `dorvex --pick` as a shell script meets it, on a real X server with real X input: a click
+# on a day prints it and exits 0; Escape prints nothing and exits 1. Run inside
+# tools/with-x-session.sh: `tools/check-pick.sh <build folder>`.
+set -euo pipefail
+build=${1:-build}
+source "$(dirname "$0")/x-helpers.sh"
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+failures=0
+expect() {
+    local what=$1; shift
+    if "$@"; then echo "ok: $what"; else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
+}
+
+# February 2015 starts on a Sunday: its 28th is the last cell of row 4, and no other month
+# of 2015 has a 28th there.
+"$build/dorvex" --pick --date 2015-02-14 >"$out" &
+pid=$!
+calendar=$(window '^Current Date')
+clickAt "$calendar" 273 167
+code=0; wait "$pid" || code=$?
+expect "a click on the 28th exits 0 (got $code)" test "$code" -eq 0
+expect "and prints 20150228 (got '$(cat "$out")')" test "$(cat "$out")" = 20150228
+
+"$build/dorvex" --pick --date 2015-02-14 --format '%A %e %B %Y' >"$out" &
+pid=$!
+calendar=$(window '^Current Date')
+xdotool key --window "$calendar" Escape
+code=0; wait "$pid" || code=$?
+expect "Escape exits 1 (got $code)" test "$code" -eq 1
+expect "and prints nothing" test ! -s "$out"
+
+exit $(( failures > 0 ))
