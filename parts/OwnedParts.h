@@ -23,19 +23,13 @@ public:
     template <class Part, class... Args>
     Part& make(Args&&... args)
     {
-        auto part = std::make_unique<Part>(std::forward<Args>(args)...);
-        Part& made = *part;
-        m_subparts.push_back(std::move(part));
-        return made;
+        return append<Part>(m_subparts, std::forward<Args>(args)...);
     }
 
     template <class Link, class... Args>
     Link& link(Args&&... args)
     {
-        auto link = std::make_unique<Link>(std::forward<Args>(args)...);
-        Link& made = *link;
-        m_links.push_back(std::move(link));
-        return made;
+        return append<Link>(m_links, std::forward<Args>(args)...);
     }
 
     void enableNotification() const
@@ -70,6 +64,15 @@ public:
     const std::vector<std::unique_ptr<NotifierBase>>& subparts() const { return m_subparts; }
 
 private:
+    template <class Made, class List, class... Args>
+    static Made& append(List& list, Args&&... args)
+    {
+        auto made = std::make_unique<Made>(std::forward<Args>(args)...);
+        Made& result = *made;
+        list.push_back(std::move(made));
+        return result;
+    }
+
     std::vector<std::unique_ptr<NotifierBase>> m_subparts;
     std::vector<std::unique_ptr<Connection>> m_links;
 };

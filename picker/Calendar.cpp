@@ -404,7 +404,6 @@ bool Calendar::keyPressed(const KeyPress& key)
 {
     using Key = KeyPress::Key;
     const DateValue first = m_calCtrl->date();
-    int days = 0;
     switch (key.key) {
     case Key::escape:
         close();
@@ -429,23 +428,16 @@ bool Calendar::keyPressed(const KeyPress& key)
     case Key::end:
         moveFocusTo(DateValue(first.month(), DateValue::daysInMonth(first.month(), first.year()), first.year()));
         return true;
-    case Key::left:
-        days = -1;
-        break;
-    case Key::right:
-        days = 1;
-        break;
-    case Key::up:
-        days = -7;
-        break;
-    case Key::down:
-        days = 7;
-        break;
     default:
-        return false;
+        break;
     }
-    if (!gridHasFocus())
+    // The arrows move the grid's focus by a day or a week.
+    static constexpr std::pair<Key, int> moves[] = { { Key::left, -1 }, { Key::right, 1 }, { Key::up, -7 },
+        { Key::down, 7 } };
+    const auto move = std::find_if(std::begin(moves), std::end(moves), [&](const auto& m) { return m.first == key.key; });
+    if (move == std::end(moves) || !gridHasFocus())
         return false;
+    const int days = move->second;
     DateValue target = focusDate();
     try {
         target.addDays(days);
