@@ -34,9 +34,13 @@ struct Pick {
     {
         QTimer::singleShot(0, [user] {
             QWidget* window = shownWindow();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-            user(*window);
+            const bool ready = window && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+            EXPECT_TRUE(ready) << "no calendar came up with the keyboard";
+            if (ready)
+                user(*window);
+            // Whatever happened, the pick must end for the test to go on.
+            for (QWidget* left : QApplication::topLevelWidgets())
+                left->close();
         });
         code = pickDate(Application::current(), day, format, out);
         settle();
