@@ -17,9 +17,21 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 residentKiB() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 
+# Two clicks on "Select Date" closer than the double-click time (400 ms) are a double-click,
+# whose second click the program rightly ignores; a user's next calendar comes later.
+lastSelect=0
+selectDate() {
+    local now wait
+    now=$(date +%s%N)
+    wait=$(( (lastSelect + 500000000 - now) / 1000000 ))
+    if (( wait > 0 )); then sleep "0.$(printf '%03d' "$wait")"; fi
+    clickAt "$main" 186 177
+    lastSelect=$(date +%s%N)
+}
+
 main=$(window '^Calendar Application$')
 for cycle in $(seq "$cycles"); do
-    clickAt "$main" 186 177                     # "Select Date"
+    selectDate
     calendar=$(window '^Current Date')
     if (( cycle % 3 == 0 )); then clickAt "$calendar" 215 13; fi   # next month
     if (( cycle % 5 == 0 )); then clickAt "$calendar" 101 264; fi  # previous year
