@@ -5,6 +5,7 @@
 // everything the input opened is gone again.
 #include "calendar/CalCtrl.h"
 #include "core/Clock.h"
+#include "core/IObserver.h"
 #include "core/NotifierBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,37 @@ using namespace std::chrono;
 
 Application* application = nullptr;
 Dorvex* mainWindow = nullptr;
+
+// The calendars whose windows are open: a calendar leaves when its window is destroyed,
+// which may happen after the step that released it, and its object may go soon after.
+class OpenCalendars final : public IObserver {
+public:
+    std::vector<Calendar*> calendars;
+
+    void add(Calendar& calendar)
+    {
+        calendars.push_back(&calendar);
+        notifiers.push_back(&calendar); // as the notifier it will be known by
+        startWatching(calendar);
+    }
+
+protected:
+    void dispatchNotificationEvent(const INotificationEvent& event) override
+    {
+        if (event.notificationId() != IWindow::windowDestroyedId && event.notificationId() != NotifierBase::deletingId)
+            return;
+        // Matched by notifier address only: the object may already be half destroyed.
+        const auto found = std::find(notifiers.begin(), notifiers.end(), &event.notifier());
+        if (found == notifiers.end())
+            return;
+        calendars.erase(calendars.begin() + (found - notifiers.begin()));
+        notifiers.erase(found);
+        stopWatching(event.notifier());
+    }
+
+private:
+    std::vector<NotifierBase*> notifiers;
+};
 
 void check(bool condition, const char* what)
 {
@@ -85,14 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                                    : span - input.ConsumeIntegralInRange<long>(0, 800));
     Clock::setFixedTime(noonOf(first + days(offset)));
 
-    std::vector<Calendar*> open;
+    OpenCalendars open;
     for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {
         Calendar* current = mainWindow->calendarVariable().heldPart();
         switch (input.ConsumeIntegralInRange(0, 7)) {
         case 0:
             QTest::mouseClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
             if (Calendar* made = mainWindow->calendarVariable().heldPart(); made && made != current)
-                open.push_back(made);
+                open.add(*made);
             break;
         case 1:
         case 2:
@@ -122,15 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 current->close();
             break;
         }
-        std::erase_if(open, [](const Calendar* calendar) { return calendar->isClosed(); });
-        for (const Calendar* calendar : open) {
+        for (const Calendar* calendar : open.calendars) {
             checkShowsItsMonth(*calendar);
             calendar->widget()->grab(); // painted as the screen would show it
         }
         QApplication::processEvents(); // closed calendars are released here
     }
 
-    for (Calendar* calendar : open)
+    for (Calendar* calendar : std::vector(open.calendars))
         calendar->close();
     QApplication::processEvents();
     check(NotifierBase::liveCount() == notifiersBefore, "everything an input opened is released");
