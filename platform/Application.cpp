@@ -26,7 +26,8 @@ Application::Application(int& argc, char** argv)
     if (!QApplication::instance())
         m_ownQApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
-    QApplication::setStyle(new SharedPaletteStyle); // the application takes it
+    // Over the style the application would have had; the application takes it.
+    QApplication::setStyle(new SharedPaletteStyle(QApplication::style()));
     QAccessible::installFactory(platformAccessible);
     m_doubleClickGuard = std::make_unique<DoubleClickGuard>();
     QApplication::instance()->installEventFilter(m_doubleClickGuard.get());

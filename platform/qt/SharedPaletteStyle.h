@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <array>
 #include <vector>
 
 // The application's style, with one difference: it draws every control with one shared
@@ -84,6 +85,21 @@ private:
 
     const QPalette* sharedLook(const QPalette& palette) const
     {
+        // One paint asks many times with one palette: its cache key (never reused) finds the
+        // look again without comparing colours.
+        const qint64 key = palette.cacheKey();
+        for (const Recent& recent : m_recent) {
+            if (recent.look && recent.key == key)
+                return recent.look;
+        }
+        const QPalette* look = findLook(palette);
+        m_recent[m_nextRecent] = { key, look };
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+        return look;
+    }
+
+    const QPalette* findLook(const QPalette& palette) const
+    {
         for (const QPalette& look : m_looks) {
             if (look.isCopyOf(palette) || look == palette)
                 return &look;
@@ -94,6 +110,13 @@ private:
         return &m_looks.back();
     }
 
+    struct Recent {
+        qint64 key;
+        const QPalette* look;
+    };
+
     // Reserved in full, so a pointer handed out above stays valid.
     mutable std::vector<QPalette> m_looks;
+    mutable std::array<Recent, 16> m_recent {};
+    mutable std::size_t m_nextRecent { 0 };
 };
