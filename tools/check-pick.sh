@@ -25,8 +25,8 @@ expect "and prints 20150228 (got '$(cat "$out")')" test "$(cat "$out")" = 201502
 
 "$build/dorvex" --pick --date 2015-02-14 --format '%A %e %B %Y' >"$out" &
 pid=$!
-calendar=$(window '^Current Date')
-xdotool key --window "$calendar" Escape
+active '^Current Date'
+xdotool key Escape   # a real key press, to the window that has the keyboard
 code=0; wait "$pid" || code=$?
 expect "Escape exits 1 (got $code)" test "$code" -eq 1
 expect "and prints nothing" test ! -s "$out"

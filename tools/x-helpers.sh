@@ -18,6 +18,15 @@ gone() {
     echo "window '$1' is still open" >&2
     return 1
 }
+# Polls until the active window's title matches, as a key press then goes there.
+active() {
+    for _ in $(seq 500); do
+        xdotool getactivewindow getwindowname 2>/dev/null | grep -q "$1" && return 0
+        sleep 0.02
+    done
+    echo "no active window named '$1'" >&2
+    return 1
+}
 # Clicks at a point of a window's client area, given from its top-left corner.
 clickAt() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
