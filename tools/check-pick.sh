@@ -8,6 +8,13 @@ source "$(dirname "$0")/x-helpers.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 failures=0
+# Waits up to 10 s for the picker to end and prints its exit code; a hung one is killed.
+finish() {
+    local pid=$1 code=0
+    poll "dorvex --pick to end" bash -c "! kill -0 $pid 2>/dev/null" || kill "$pid" 2>/dev/null || true
+    wait "$pid" || code=$?
+    echo "$code"
+}
 expect() {
     local what=$1; shift
     if "$@"; then echo "ok: $what"; else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
@@ -19,15 +26,16 @@ expect() {
 pid=$!
 calendar=$(window '^Current Date')
 clickAt "$calendar" 273 167
-code=0; wait "$pid" || code=$?
+code=$(finish "$pid")
 expect "a click on the 28th exits 0 (got $code)" test "$code" -eq 0
 expect "and prints 20150228 (got '$(cat "$out")')" test "$(cat "$out")" = 20150228
 
 "$build/dorvex" --pick --date 2015-02-14 --format '%A %e %B %Y' >"$out" &
 pid=$!
 active '^Current Date'
+sleep 0.3            # the window manager says "active" a moment before the keyboard arrives
 xdotool key Escape   # a real key press, to the window that has the keyboard
-code=0; wait "$pid" || code=$?
+code=$(finish "$pid")
 expect "Escape exits 1 (got $code)" test "$code" -eq 1
 expect "and prints nothing" test ! -s "$out"
 
