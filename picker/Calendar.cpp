@@ -369,12 +369,14 @@ bool Calendar::gridHasFocus() const
     return focusButton().hasFocus();
 }
 
-void Calendar::step(PictureButton& arrow, int months)
+std::optional<DateValue> Calendar::sameDayMonthsAway(int months) const
 {
     const DateValue first = m_calCtrl->date();
-    const int year = (first.year() * 12 + first.month() - 1 + months) / 12;
-    if (year >= DateValue::minimumYear && year <= DateValue::maximumYear)
-        arrow.click();
+    const int index = first.year() * 12 + first.month() - 1 + months;
+    const int year = index / 12, month = index % 12 + 1;
+    if (year < DateValue::minimumYear || year > DateValue::maximumYear)
+        return std::nullopt;
+    return DateValue(month, std::min(m_focusDay, DateValue::daysInMonth(month, year)), year);
 }
 
 Calendar& Calendar::showDay(DateValue day)
@@ -395,9 +397,10 @@ void Calendar::moveFocusTo(DateValue day)
     for (int i = 0; i < std::abs(months) % 12; ++i)
         monthArrow.click();
     m_focusDay = day.day(); // the months passed on the way may have been shorter
+    PushButton& target = focusButton();
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
-        buttonForCell(cell).setTabStop(&buttonForCell(cell) == &focusButton());
-    focusButton().setFocus();
+        buttonForCell(cell).setTabStop(&buttonForCell(cell) == &target);
+    target.setFocus();
 }
 
 bool Calendar::keyPressed(const KeyPress& key)
@@ -415,12 +418,10 @@ bool Calendar::keyPressed(const KeyPress& key)
         return true;
     }
     case Key::pageUp:
-        step(key.shift ? *m_prevYearButton : *m_prevMonthButton, key.shift ? -12 : -1);
-        moveFocusTo(focusDate());
-        return true;
     case Key::pageDown:
-        step(key.shift ? *m_nextYearButton : *m_nextMonthButton, key.shift ? 12 : 1);
-        moveFocusTo(focusDate());
+        // A month, or with Shift a year; nothing past the supported dates.
+        if (const auto target = sameDayMonthsAway((key.key == Key::pageUp ? -1 : 1) * (key.shift ? 12 : 1)))
+            moveFocusTo(*target);
         return true;
     case Key::home:
         moveFocusTo(first);

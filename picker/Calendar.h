@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,9 @@ private:
     bool gridHasFocus() const;
     // Moves the grid's focus to `day`, stepping to its month first.
     void moveFocusTo(DateValue day);
-    // Steps as the arrow button does, unless the step would leave the supported dates.
-    void step(PictureButton& arrow, int months);
+    // The focused day number (or the month's last day) `months` months away; nothing when
+    // that lies outside the supported dates.
+    std::optional<DateValue> sameDayMonthsAway(int months) const;
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
