@@ -8,12 +8,12 @@ source "$(dirname "$0")/x-helpers.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 failures=0
-# Waits up to 10 s for the picker to end and prints its exit code; a hung one is killed.
+# Waits up to 10 s for the picker to end and sets `code` to its exit code; a hung one is
+# killed. Not in a subshell: only this shell can wait for its own child.
 finish() {
-    local pid=$1 code=0
-    poll "dorvex --pick to end" bash -c "! kill -0 $pid 2>/dev/null" || kill "$pid" 2>/dev/null || true
-    wait "$pid" || code=$?
-    echo "$code"
+    poll "dorvex --pick to end" bash -c "! kill -0 $1 2>/dev/null" || kill "$1" 2>/dev/null || true
+    code=0
+    wait "$1" || code=$?
 }
 expect() {
     local what=$1; shift
@@ -26,7 +26,7 @@ expect() {
 pid=$!
 calendar=$(window '^Current Date')
 clickAt "$calendar" 273 167
-code=$(finish "$pid")
+finish "$pid"
 expect "a click on the 28th exits 0 (got $code)" test "$code" -eq 0
 expect "and prints 20150228 (got '$(cat "$out")')" test "$(cat "$out")" = 20150228
 
@@ -35,7 +35,7 @@ pid=$!
 active '^Current Date'
 sleep 0.3            # the window manager says "active" a moment before the keyboard arrives
 xdotool key Escape   # a real key press, to the window that has the keyboard
-code=$(finish "$pid")
+finish "$pid"
 expect "Escape exits 1 (got $code)" test "$code" -eq 1
 expect "and prints nothing" test ! -s "$out"
 
