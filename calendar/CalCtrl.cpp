@@ -173,6 +173,7 @@ CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
     selected.addDays(offset);
 
     m_date = selected;
+    m_selectedDate = selected;
     m_selectedDay = m_date.asString();
     signal(selectedDayId);
     signal(calDateSelectedId);

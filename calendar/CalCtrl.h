@@ -5,6 +5,7 @@
 #include "parts/Part.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The calendar's brain, without any window: holds a date, lays its month out into 37
@@ -60,6 +61,8 @@ public:
     CalCtrl& setSelectedDay(const std::string& dayNumber);
     std::string selectedyyyymmddString() const { return m_selectedyyyymmddString; }
     CalCtrl& setSelectedyyyymmddString(const std::string& text);
+    // The chosen date as a value; set with selectedDay, before any of its signals.
+    std::optional<DateValue> selectedDate() const { return m_selectedDate; }
 
     // The date the controller stands on: the first of the shown month after a layout.
     DateValue date() const { return m_date; }
@@ -77,5 +80,6 @@ private:
     std::string m_selectedDay;
     std::string m_selectedyyyymmddString;
     DateValue m_date;
+    std::optional<DateValue> m_selectedDate;
     std::array<std::string, cellCount> m_bttnTxt;
 };

@@ -4,6 +4,7 @@
 #include "core/IObserver.h"
 #include "core/NotificationId.h"
 #include "parts/OwnedParts.h"
+#include "picker/CalendarLayout.h"
 #include "platform/IFrameWindow.h"
 
 #include <array>
@@ -34,8 +35,8 @@ class StaticText;
 // full date, and the grid by the month it shows.
 class Calendar : public IFrameWindow, public IObserver {
 public:
-    static constexpr int dayButtonCount = 37;
-    static constexpr int weekdayCount = 7;
+    static constexpr int dayButtonCount = CalendarLayout::dayButtonCount;
+    static constexpr int weekdayCount = CalendarLayout::weekdayCount;
 
     // Fixed by the first Calendar constructed; every later one takes its ids from it.
     static inline unsigned long partWindowId = 0;
@@ -64,6 +65,9 @@ public:
     // their changes as CalDateString and CalyyyymmddString.
     std::string calDateString() const;
     std::string calyyyymmddString() const;
+    // The same choice as a date, for callers that compute with it; set by the time
+    // CalDateSelected is signalled.
+    std::optional<DateValue> chosenDate() const;
 
     // The parts, for the wiring and tests. Day buttons are numbered in creation order (1 to
     // 37), which is not the order of the cells they show.
@@ -88,26 +92,40 @@ public:
     // Link n of the wiring is links()[n - 1].
     const std::vector<std::unique_ptr<Connection>>& links() const { return m_parts.links(); }
 
+    void assistiveTechnologyStarted() override;
+
 protected:
     void dispatchNotificationEvent(const INotificationEvent& event) override;
     bool keyPressed(const KeyPress& key) override;
 
 private:
+    // Construction (Calendar.cpp): the controls from the layout tables, then their texts.
     template <class Control>
     Control* makeControl(unsigned long idOffset, const IRectangle& place);
+    void makeControls();
+    void showPlaceholders();
+
+    // The links, in wiring order (CalendarLinks.cpp).
     void makeLinks();
+    void makeLayoutLinks(); // 1 to 72
+    void makeDayPressLinks(); // 73 to 111
+    void makeTitleLink(); // 112
+    void makeNavigationLinks(); // 113 to 120
+
+    // What a screen reader and the eye find beyond the texts (CalendarMarks.cpp).
     void describeControls();
-    // Every layout starts with the month name: marks, names and the grid's Tab stop follow it.
     void layoutStarted();
-    // The day the grid's focus stands on, in the month shown.
+    // The grid's one Tab stop goes to `cell`.
+    void moveTabStop(int cell);
+    void nameDays();
+
+    // The keyboard (CalendarKeys.cpp).
     DateValue focusDate() const;
     PushButton& focusButton() const;
-    bool gridHasFocus() const;
-    // Moves the grid's focus to `day`, stepping to its month first.
+    // Moves the grid's focus to `day`, stepping to its month with the arrow buttons first.
     void moveFocusTo(DateValue day);
-    // The focused day number (or the month's last day) `months` months away; nothing when
-    // that lies outside the supported dates.
-    std::optional<DateValue> sameDayMonthsAway(int months) const;
+    // Focuses `day`, which lies in the month shown.
+    void focusShownDay(DateValue day);
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
@@ -128,4 +146,7 @@ private:
     std::unique_ptr<ControlGroup> m_grid;
     // The day number of the grid's Tab stop; kept within the shown month.
     int m_focusDay;
+    // The cells marked as today and holding the Tab stop; 0 for none.
+    int m_markedCell { 0 };
+    int m_tabStopCell { 0 };
 };

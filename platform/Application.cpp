@@ -3,6 +3,7 @@
 #include "core/IException.h"
 #include "platform/IFrameWindow.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/AccessibilityWatch.h"
 #include "platform/qt/DoubleClickGuard.h"
 #include "platform/qt/SharedPaletteStyle.h"
 
@@ -31,6 +32,10 @@ Application::Application(int& argc, char** argv)
     QAccessible::installFactory(platformAccessible);
     m_doubleClickGuard = std::make_unique<DoubleClickGuard>();
     QApplication::instance()->installEventFilter(m_doubleClickGuard.get());
+    m_accessibilityWatch = std::make_unique<AccessibilityWatch>([this] {
+        for (IFrameWindow* frame : std::vector(m_openFrames))
+            frame->assistiveTechnologyStarted();
+    });
     currentApplication = this;
 }
 
@@ -89,6 +94,11 @@ Application& Application::current()
 Application* Application::instance()
 {
     return currentApplication;
+}
+
+bool Application::assistiveTechnologyListening()
+{
+    return currentApplication && currentApplication->m_accessibilityWatch->listening();
 }
 
 int Application::run()

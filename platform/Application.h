@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class AccessibilityWatch;
 class DoubleClickGuard;
 class IFrameWindow;
 class QApplication;
@@ -32,6 +33,9 @@ public:
     // The application object, or null before it is made and after it is gone.
     static Application* instance();
 
+    // Whether an assistive technology listens; when one starts, every open frame hears of it.
+    static bool assistiveTechnologyListening();
+
     // Runs the event loop; returns the code given to exit(), 0 when the last window closed.
     int run();
     void exit(int code = 0);
@@ -54,6 +58,7 @@ private:
 
     std::unique_ptr<QApplication> m_ownQApplication;
     std::unique_ptr<DoubleClickGuard> m_doubleClickGuard;
+    std::unique_ptr<AccessibilityWatch> m_accessibilityWatch;
     std::vector<IFrameWindow*> m_openFrames;
     std::vector<IFrameWindow*> m_pendingClose;
     std::vector<IFrameWindow*> m_pendingDeletion;

@@ -37,6 +37,13 @@ public:
 
     static Style defaultStyle() { return {}; }
 
+    // A frame class's window id: the first frame built fixes it in the class's `classId`
+    // (0 until then), and every later frame takes that, whatever it asks for.
+    static constexpr unsigned long classWindowId(unsigned long classId, unsigned long requested)
+    {
+        return classId ? classId : requested;
+    }
+
     IFrameWindow& setClient(IWindow* client);
     IWindow* client() const { return m_client; }
 
@@ -59,6 +66,10 @@ public:
     IRectangle frameRect() const;
 
     IFrameWindow* frame() override { return this; }
+
+    // An assistive technology has started listening while this frame is open; a frame that
+    // names its controls only for one does so now.
+    virtual void assistiveTechnologyStarted() { }
 
 protected:
     // Returns whether the frame used the key; the default uses none.

@@ -18,11 +18,6 @@ constexpr char readyText[] = "Dorvex::readyId";
 constexpr int frameInset = 30;
 constexpr ISize frameSize { 381, 239 };
 
-unsigned long effectiveId(unsigned long requested)
-{
-    return Dorvex::partWindowId ? Dorvex::partWindowId : requested;
-}
-
 using DateCopy = ArgumentConnection<CalendarVariable, TextField>;
 
 // Reads one of the held calendar's date texts.
@@ -47,9 +42,9 @@ IRectangle Dorvex::defaultFramingSpec()
 
 Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
     const std::string& title)
-    : IFrameWindow(effectiveId(windowId), parent, owner, rect, style, title)
+    : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, rect, style, title)
 {
-    partWindowId = effectiveId(windowId);
+    partWindowId = classWindowId(partWindowId, windowId);
     Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);
     m_clientCanvas = &canvas;
     m_dateField = &m_parts.make<TextField>(partWindowId + 1, &canvas, &canvas, IRectangle(13, 77, 166, 82));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -13,5 +15,7 @@ int main(int argc, char** argv)
     tzset();
     testing::InitGoogleTest(&argc, argv);
     Application application(argc, argv);
+    // As if a screen reader listened, so the windows name what they name only for one.
+    QAccessible::setActive(true);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,83 @@
+#include "calendar/GridFocus.h"
+
+#include "core/IException.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int monthsInYear = 12;
+constexpr int daysInWeek = 7;
+
+std::chrono::weekday weekdayOf(DateValue day)
+{
+    // DateValue counts from Monday (0); chrono from Sunday (0).
+    return std::chrono::weekday((day.weekdayIndex() + 1) % daysInWeek);
+}
+
+int monthIndex(DateValue day) { return day.year() * monthsInYear + day.month() - 1; }
+
+// `focused`'s day number `months` months away, clamped to that month's length.
+std::optional<DateValue> sameDayMonthsAway(DateValue focused, int months)
+{
+    const int index = monthIndex(focused) + months;
+    const int year = index / monthsInYear, month = index % monthsInYear + 1;
+    if (year < DateValue::minimumYear || year > DateValue::maximumYear)
+        return std::nullopt;
+    return DateValue(month, std::min(focused.day(), DateValue::daysInMonth(month, year)), year);
+}
+
+std::optional<DateValue> daysAway(DateValue focused, int days)
+{
+    try {
+        return focused.addDays(days);
+    } catch (const IException&) {
+        return std::nullopt; // past the first or last supported day
+    }
+}
+
+} // namespace
+
+int GridFocus::cellOf(DateValue day) const
+{
+    const DateValue first(day.month(), 1, day.year());
+    const auto firstColumn = static_cast<int>((weekdayOf(first) - m_firstDayOfWeek).count());
+    return firstColumn + day.day();
+}
+
+std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) const
+{
+    const auto target = [&]() -> std::optional<DateValue> {
+        switch (move) {
+        case Move::previousDay: return daysAway(focused, -1);
+        case Move::nextDay: return daysAway(focused, 1);
+        case Move::previousWeek: return daysAway(focused, -daysInWeek);
+        case Move::nextWeek: return daysAway(focused, daysInWeek);
+        case Move::previousMonth: return sameDayMonthsAway(focused, -1);
+        case Move::nextMonth: return sameDayMonthsAway(focused, 1);
+        case Move::previousYear: return sameDayMonthsAway(focused, -monthsInYear);
+        case Move::nextYear: return sameDayMonthsAway(focused, monthsInYear);
+        case Move::firstDay: return DateValue(focused.month(), 1, focused.year());
+        case Move::lastDay:
+            return DateValue(focused.month(), DateValue::daysInMonth(focused.month(), focused.year()), focused.year());
+        }
+        return std::nullopt;
+    }();
+    if (!target)
+        return std::nullopt;
+    // Every move reaches at most one month or one year away: one press at most.
+    const std::vector<Arrow> arrows = arrowsBetween(focused, *target);
+    return Step { *target, arrows.empty() ? std::nullopt : std::optional(arrows.front()) };
+}
+
+std::vector<GridFocus::Arrow> GridFocus::arrowsBetween(DateValue shownMonth, DateValue target)
+{
+    const int months = monthIndex(target) - monthIndex(shownMonth);
+    const bool back = months < 0;
+    std::vector<Arrow> arrows(static_cast<std::size_t>(std::abs(months) / monthsInYear),
+        back ? Arrow::previousYear : Arrow::nextYear);
+    arrows.insert(arrows.end(), static_cast<std::size_t>(std::abs(months) % monthsInYear),
+        back ? Arrow::previousMonth : Arrow::nextMonth);
+    return arrows;
+}

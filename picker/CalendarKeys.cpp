@@ -1,0 +1,116 @@
+// The calendar window by keyboard. Which day a key reaches is the grid-focus model's answer;
+// the window only maps keys to moves and presses the arrow button the model names, so a
+// step by key runs the same links as a click.
+#include "picker/Calendar.h"
+
+#include "calendar/CalCtrl.h"
+#include "calendar/GridFocus.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using Key = IFrameWindow::KeyPress::Key;
+using Move = GridFocus::Move;
+
+const GridFocus gridFocus;
+
+enum class Shift { any, without, with };
+
+struct KeyMove {
+    Key key;
+    Shift shift;
+    Move move;
+    bool onlyInGrid; // the arrow keys belong to whichever control has the focus
+};
+
+constexpr KeyMove keyMoves[] = {
+    { Key::left, Shift::any, Move::previousDay, true },
+    { Key::right, Shift::any, Move::nextDay, true },
+    { Key::up, Shift::any, Move::previousWeek, true },
+    { Key::down, Shift::any, Move::nextWeek, true },
+    { Key::pageUp, Shift::without, Move::previousMonth, false },
+    { Key::pageDown, Shift::without, Move::nextMonth, false },
+    { Key::pageUp, Shift::with, Move::previousYear, false },
+    { Key::pageDown, Shift::with, Move::nextYear, false },
+    { Key::home, Shift::any, Move::firstDay, false },
+    { Key::end, Shift::any, Move::lastDay, false },
+};
+
+bool matches(const KeyMove& move, const IFrameWindow::KeyPress& key)
+{
+    return move.key == key.key && (move.shift == Shift::any || (move.shift == Shift::with) == key.shift);
+}
+
+PictureButton& arrowButton(const Calendar& calendar, GridFocus::Arrow arrow)
+{
+    switch (arrow) {
+    case GridFocus::Arrow::previousMonth: return calendar.prevMonthButton();
+    case GridFocus::Arrow::nextMonth: return calendar.nextMonthButton();
+    case GridFocus::Arrow::previousYear: return calendar.prevYearButton();
+    case GridFocus::Arrow::nextYear: break;
+    }
+    return calendar.nextYearButton();
+}
+
+} // namespace
+
+DateValue Calendar::focusDate() const
+{
+    const DateValue first = m_calCtrl->date();
+    return DateValue(first.month(), m_focusDay, first.year());
+}
+
+PushButton& Calendar::focusButton() const
+{
+    return buttonForCell(gridFocus.cellOf(focusDate()));
+}
+
+Calendar& Calendar::showDay(DateValue day)
+{
+    moveFocusTo(day);
+    return *this;
+}
+
+void Calendar::moveFocusTo(DateValue day)
+{
+    for (const GridFocus::Arrow arrow : GridFocus::arrowsBetween(m_calCtrl->date(), day))
+        arrowButton(*this, arrow).click();
+    focusShownDay(day);
+}
+
+void Calendar::focusShownDay(DateValue day)
+{
+    m_focusDay = day.day(); // the months passed on the way may have been shorter
+    const int cell = gridFocus.cellOf(day);
+    moveTabStop(cell);
+    buttonForCell(cell).setFocus();
+}
+
+bool Calendar::keyPressed(const KeyPress& key)
+{
+    if (key.key == Key::escape) {
+        close();
+        return true;
+    }
+    if (key.key == Key::quit) {
+        // Ends the program, as closing the main window does.
+        IFrameWindow* const ownerFrame = owner() ? owner()->frame() : nullptr;
+        (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
+        return true;
+    }
+    const auto found = std::find_if(std::begin(keyMoves), std::end(keyMoves),
+        [&](const KeyMove& move) { return matches(move, key); });
+    if (found == std::end(keyMoves) || (found->onlyInGrid && !focusButton().hasFocus()))
+        return false;
+    // Nothing happens past the first or last supported day.
+    if (const auto step = gridFocus.step(focusDate(), found->move)) {
+        if (step->arrow)
+            arrowButton(*this, *step->arrow).click();
+        focusShownDay(step->target);
+    }
+    return true;
+}

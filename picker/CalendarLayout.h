@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/IRectangle.h"
+
+#include <array>
+#include <cstddef>
+
+// Where every control of the calendar window sits, and what it first shows; the window
+// builds itself from these tables in creation order. Rectangles are measured from the
+// bottom left of the client area.
+namespace CalendarLayout {
+constexpr int dayButtonCount = 37;
+constexpr int weekdayCount = 7;
+constexpr int cellCount = 37;
+
+// The frame's top edge lies 103 pixels below the top of the desktop.
+constexpr IPoint frameCornerFromTop { 45, 423 };
+constexpr ISize frameSize { 303, 320 };
+
+// Seven columns of day buttons, six rows from the top; row 6 holds two buttons.
+constexpr ISize dayButtonSize { 42, 30 };
+constexpr std::array<int, 6> rowY { 201, 170, 139, 108, 78, 47 };
+
+struct GridPlace {
+    int row, column;
+    constexpr int cell() const { return weekdayCount * (row - 1) + column; }
+};
+
+// Day buttons in creation order (dayButton1 first) and the grid place each one takes.
+constexpr std::array<GridPlace, dayButtonCount> dayButtonPlaces { {
+    { 1, 1 }, { 1, 2 }, { 1, 3 }, { 1, 4 }, { 1, 5 }, { 1, 6 }, { 1, 7 },
+    { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 2, 6 }, { 2, 7 }, { 2, 1 },
+    { 3, 1 }, { 3, 3 }, { 3, 5 }, { 3, 4 }, { 3, 6 }, { 3, 7 },
+    { 4, 1 }, { 4, 2 }, { 4, 3 }, { 4, 4 }, { 4, 5 }, { 4, 6 }, { 4, 7 },
+    { 3, 2 }, { 6, 1 },
+    { 5, 2 }, { 5, 3 }, { 5, 4 }, { 5, 5 }, { 5, 6 }, { 5, 7 }, { 5, 1 },
+    { 6, 2 },
+} };
+
+constexpr GridPlace placeOfButton(int button) { return dayButtonPlaces[static_cast<std::size_t>(button - 1)]; }
+
+constexpr IRectangle dayButtonRect(int button)
+{
+    const GridPlace place = placeOfButton(button);
+    return IRectangle(IPoint { dayButtonSize.width * (place.column - 1), rowY[static_cast<std::size_t>(place.row - 1)] },
+        dayButtonSize);
+}
+
+// The button number (1 to 37) that shows each cell; index 0 is unused.
+constexpr std::array<int, cellCount + 1> buttonOfCell = [] {
+    std::array<int, cellCount + 1> buttons {};
+    for (int button = 1; button <= dayButtonCount; ++button)
+        buttons[static_cast<std::size_t>(placeOfButton(button).cell())] = button;
+    return buttons;
+}();
+
+struct LabelPlace {
+    const char* text;
+    IRectangle rect;
+    Color color;
+};
+
+// Sunday first, each centred over its column.
+constexpr std::array<LabelPlace, weekdayCount> weekdayLabels { {
+    { "S", { 15, 236, 12, 16 }, Color::white },
+    { "M", { 57, 236, 12, 16 }, Color::white },
+    { "T", { 99, 236, 12, 16 }, Color::white },
+    { "W", { 141, 236, 12, 16 }, Color::white },
+    { "T", { 183, 236, 12, 16 }, Color::white },
+    { "F", { 225, 236, 12, 16 }, Color::white },
+    { "S", { 267, 236, 12, 16 }, Color::white },
+} };
+constexpr LabelPlace monthLabel { "Month Name", { 106, 266, 80, 21 }, Color::white };
+constexpr LabelPlace yearLabel { "9999", { 129, 14, 37, 21 }, Color::paleGray };
+
+constexpr IRectangle prevMonthButton { 62, 264, 30, 26 };
+constexpr IRectangle nextMonthButton { 199, 265, 33, 24 };
+constexpr IRectangle prevYearButton { 87, 13, 29, 25 };
+constexpr IRectangle nextYearButton { 175, 13, 29, 25 };
+
+// Window ids are partWindowId plus these offsets; day button n has offset n.
+enum IdOffset : unsigned long {
+    firstWeekdayLabelId = 38,
+    monthLabelId = 45,
+    yearLabelId,
+    prevMonthButtonId,
+    nextMonthButtonId,
+    prevYearButtonId,
+    nextYearButtonId,
+};
+} // namespace CalendarLayout
