@@ -11,6 +11,7 @@ public:
     static const NotificationId variableValueId;
 
     bool deleteOnRelease() const { return m_deleteOnRelease; }
+    // False for a holder whose parts outlive their release (their owner deletes them).
     void setDeleteOnRelease(bool deleteOnRelease) { m_deleteOnRelease = deleteOnRelease; }
 
     // Whether a part is designated at the moment.

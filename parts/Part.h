@@ -8,6 +8,7 @@
 template <class Derived>
 class Part : public NotifierBase {
 public:
+    // For a part used on its own: switches notification on and announces readyId.
     Derived& initializePart()
     {
         makeConnections();

@@ -6,6 +6,7 @@
 #include "platform/qt/AccessibilityWatch.h"
 #include "platform/qt/DoubleClickGuard.h"
 #include "platform/qt/SharedPaletteStyle.h"
+#include "platform/qt/XDisplay.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,8 +14,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
-
-#include <xcb/xcb.h>
 
 namespace {
 Application* currentApplication = nullptr;
@@ -67,11 +66,7 @@ std::string Application::displayProblem(int argc, const char* const* argv)
         return {}; // offscreen, wayland, vnc, ...: the toolkit reports its own trouble
     if (platformName.empty() && wayland && *wayland)
         return {};
-    int screen = 0;
-    xcb_connection_t* const connection = xcb_connect(display, &screen);
-    const bool reached = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (reached)
+    if (xDisplayReachable(display))
         return {};
     const std::string which = display && *display ? "the X display '" + std::string(display) + "' cannot be reached"
                                                   : "no display is set (DISPLAY is empty)";

@@ -8,12 +8,10 @@ constexpr char viewTextChangedText[] = "FrameTitle::viewTextChanged";
 
 const NotificationId FrameTitle::viewTextChangedId { viewTextChangedText };
 
-FrameTitle::FrameTitle(IFrameWindow* frame, const std::string& objectText, const std::string& viewText,
-    unsigned long viewNumber)
+FrameTitle::FrameTitle(IFrameWindow* frame, const std::string& objectText, const std::string& viewText)
     : m_frame(frame)
     , m_objectText(objectText)
     , m_viewText(viewText)
-    , m_viewNumber(viewNumber)
 {
     update();
 }

@@ -13,13 +13,11 @@ class FrameTitle : public NotifierBase {
 public:
     static const NotificationId viewTextChangedId;
 
-    FrameTitle(IFrameWindow* frame, const std::string& objectText, const std::string& viewText = {},
-        unsigned long viewNumber = 0);
+    FrameTitle(IFrameWindow* frame, const std::string& objectText, const std::string& viewText = {});
 
     FrameTitle& setViewText(const char* viewText);
     std::string viewText() const { return m_viewText; }
     std::string objectText() const { return m_objectText; }
-    unsigned long viewNumber() const { return m_viewNumber; }
 
 private:
     void update();
@@ -27,5 +25,4 @@ private:
     IFrameWindow* m_frame;
     std::string m_objectText;
     std::string m_viewText;
-    unsigned long m_viewNumber;
 };

@@ -15,6 +15,8 @@
 // go only after the current event has been handled.
 class IFrameWindow : public IWindow {
 public:
+    // Taken by the constructor so a frame is built from its class's defaults; every frame
+    // here looks alike, so no bit selects anything yet.
     struct Style {
         unsigned bits { 0 };
         friend constexpr bool operator==(Style, Style) = default;

@@ -1,32 +1,31 @@
 #include "shell/DatePick.h"
 
-#include "parts/ArgumentConnection.h"
+#include "parts/EventConnection.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
+#include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 
 namespace {
-// The id the main window would give; its calendars are 15006, as every calendar is.
-constexpr unsigned long mainWindowId = 15000;
 constexpr int pickedExitCode = 0;
 constexpr int noPickExitCode = 1;
 } // namespace
 
 int pickDate(Application& application, std::optional<DateValue> day, const std::string& format, std::ostream& out)
 {
-    DorvexCalendarFactoryFactory factory(mainWindowId);
+    // Its calendars get the ids the main window's would.
+    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
     Calendar& calendar = *factory.create();
     if (day)
         calendar.showDay(*day);
 
-    // Takes the chosen day as the main window's yyyymmdd field does.
-    std::string chosen;
-    ArgumentConnection<Calendar, std::string> takeChoice(calendar, Calendar::CalyyyymmddString, chosen,
-        &Calendar::calyyyymmddString, [](std::string& target, const std::string& digits) { target = digits; });
+    // The chosen day, taken while the calendar still exists: it goes once its window closes.
+    std::optional<DateValue> picked;
+    EventConnection<std::optional<DateValue>> takeChoice(calendar, Calendar::CalDateSelected, picked,
+        [&calendar](std::optional<DateValue>& target, const INotificationEvent&) { target = calendar.chosenDate(); });
     takeChoice.wire();
 
     application.run(); // until the calendar closes, chosen or not
-    const std::optional<DateValue> picked = DateValue::fromText(chosen);
     if (!picked)
         return noPickExitCode;
     out << picked->formatted(format) << '\n' << std::flush;

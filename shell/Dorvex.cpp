@@ -18,10 +18,8 @@ constexpr char readyText[] = "Dorvex::readyId";
 constexpr int frameInset = 30;
 constexpr ISize frameSize { 381, 239 };
 
-using DateCopy = ArgumentConnection<CalendarVariable, TextField>;
-
 // Reads one of the held calendar's date texts.
-DateCopy::Argument heldCalendars(std::string (Calendar::*text)() const)
+Dorvex::DateCopy::Argument heldCalendars(std::string (Calendar::*text)() const)
 {
     return [text](CalendarVariable& v) { return (v.heldPart()->*text)(); };
 }
@@ -55,22 +53,22 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     m_calendarVariable = &m_parts.make<CalendarVariable>();
     m_calendarFactory = &m_parts.make<DorvexCalendarFactoryFactory>(partWindowId);
 
-    m_parts.link<EventConnection<DorvexCalendarFactoryFactory>>(*m_selectDateButton, PushButton::buttonPressedId,
+    // "Select Date" asks the factory for a calendar; the variable takes each new one, and the
+    // canvas becomes its owner; its chosen date fills the two fields.
+    m_selectDateConnection = &m_parts.link<SelectDateLink>(*m_selectDateButton, PushButton::buttonPressedId,
         *m_calendarFactory, operation::run(&DorvexCalendarFactoryFactory::create));
-    // The canvas becomes the owner of whichever calendar the variable holds.
-    using OwnerLink = AttributeConnection<Canvas, CalendarVariable>;
-    m_parts.link<OwnerLink>(canvas, *m_calendarVariable,
+    m_ownerConnection = &m_parts.link<OwnerLink>(canvas, *m_calendarVariable,
         OwnerLink::End { {}, [](Canvas& owner, CalendarVariable& v) { v.heldPart()->setOwner(&owner); } },
         OwnerLink::End {});
-    m_parts.link<EventConnection<CalendarVariable>>(*m_calendarFactory,
+    m_newCalendarConnection = &m_parts.link<NewCalendarLink>(*m_calendarFactory,
         DorvexCalendarFactoryFactory::newObjectCreatedId, *m_calendarVariable,
         [](CalendarVariable& v, const INotificationEvent& event) {
             v.setValue(dynamic_cast<Calendar*>(event.eventData()));
         });
-    m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField,
+    m_dateConnection = &m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField,
         heldCalendars(&Calendar::calDateString), showDate);
-    m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalyyyymmddString, *m_yyyymmddField,
-        heldCalendars(&Calendar::calyyyymmddString), showDate);
+    m_yyyymmddConnection = &m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalyyyymmddString,
+        *m_yyyymmddField, heldCalendars(&Calendar::calyyyymmddString), showDate);
 
     setFocus();
     setClient(&canvas);

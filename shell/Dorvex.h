@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/NotificationId.h"
+#include "parts/ArgumentConnection.h"
+#include "parts/AttributeConnection.h"
+#include "parts/EventConnection.h"
 #include "parts/OwnedParts.h"
 #include "platform/IFrameWindow.h"
 
@@ -19,6 +22,13 @@ class TextField;
 // and the two fields that show the date chosen there as "MM-DD-YY" and "YYYYMMDD".
 class Dorvex : public IFrameWindow {
 public:
+    using SelectDateLink = EventConnection<DorvexCalendarFactoryFactory>;
+    using OwnerLink = AttributeConnection<Canvas, CalendarVariable>;
+    using NewCalendarLink = EventConnection<CalendarVariable>;
+    using DateCopy = ArgumentConnection<CalendarVariable, TextField>;
+
+    // The id start-up gives the main window.
+    static constexpr unsigned long mainWindowId = 15000;
     // Fixed by the first Dorvex constructed; every later one takes its ids from it.
     static inline unsigned long partWindowId = 0;
     static const NotificationId readyId;
@@ -43,7 +53,12 @@ public:
     StaticText& yyyymmddLabel() const { return *m_yyyymmddLabel; }
     CalendarVariable& calendarVariable() const { return *m_calendarVariable; }
     DorvexCalendarFactoryFactory& calendarFactory() const { return *m_calendarFactory; }
-    // The five links in wiring order: selectDate, owner, newCalendar, date, yyyymmdd.
+    // The five links, also in wiring order in connections().
+    SelectDateLink& selectDateConnection() const { return *m_selectDateConnection; }
+    OwnerLink& ownerConnection() const { return *m_ownerConnection; }
+    NewCalendarLink& newCalendarConnection() const { return *m_newCalendarConnection; }
+    DateCopy& dateConnection() const { return *m_dateConnection; }
+    DateCopy& yyyymmddConnection() const { return *m_yyyymmddConnection; }
     const std::vector<std::unique_ptr<Connection>>& connections() const { return m_parts.links(); }
 
 protected:
@@ -61,4 +76,9 @@ private:
     StaticText* m_yyyymmddLabel { nullptr };
     CalendarVariable* m_calendarVariable { nullptr };
     DorvexCalendarFactoryFactory* m_calendarFactory { nullptr };
+    SelectDateLink* m_selectDateConnection { nullptr };
+    OwnerLink* m_ownerConnection { nullptr };
+    NewCalendarLink* m_newCalendarConnection { nullptr };
+    DateCopy* m_dateConnection { nullptr };
+    DateCopy* m_yyyymmddConnection { nullptr };
 };

@@ -6,7 +6,6 @@
 #include "shell/Dorvex.h"
 
 namespace {
-constexpr unsigned long mainWindowId = 15000;
 constexpr int cancelledExitCode = 1;
 } // namespace
 
@@ -15,7 +14,7 @@ std::unique_ptr<Dorvex> buildMainWindow()
     const IRectangle rect = Dorvex::defaultFramingSpec();
     const IFrameWindow::Style style = Dorvex::defaultStyle();
     const std::string title = Dorvex::defaultTitle();
-    auto mainWindow = std::make_unique<Dorvex>(mainWindowId, IWindow::desktopWindow(), nullptr, rect, style, title);
+    auto mainWindow = std::make_unique<Dorvex>(Dorvex::mainWindowId, IWindow::desktopWindow(), nullptr, rect, style, title);
     mainWindow->initializePart();
     return mainWindow;
 }

@@ -240,6 +240,18 @@ TEST(ScreenReader, DaysAreNamedByTheirFullDateAndBlankCellsHaveNoName)
     EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 18 November 2026") << "no longer today";
 }
 
+TEST(ScreenReader, DaysAreNamedOnlyOnceAnAssistiveTechnologyListens)
+{
+    QAccessible::setActive(false);
+    Keyboard keys(2026, 12, 16);
+    Calendar& calendar = keys.open();
+    EXPECT_EQ(calendar.buttonForCell(18).accessibleName(), "") << "nobody listens: no names are made";
+    QAccessible::setActive(true); // a screen reader starts while the calendar is open
+    EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 16 December 2026, today");
+    Keyboard::press(Qt::Key_PageDown);
+    EXPECT_EQ(nameOf(calendar.buttonForCell(6)), "Friday 1 January 2027");
+}
+
 TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
 {
     Keyboard keys(2026, 12, 16);

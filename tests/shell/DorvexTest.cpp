@@ -1,9 +1,12 @@
+#include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
+#include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Startup.h"
 #include "support/Recorder.h"
 
@@ -12,7 +15,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -42,6 +47,36 @@ TEST(MainWindow, TakesItsIdsFromTheFirstMainWindow)
         EXPECT_EQ(window->selectDateButton().id(), 15003u);
         EXPECT_EQ(window->dateLabel().id(), 15004u);
         EXPECT_EQ(window->yyyymmddLabel().id(), 15005u);
+    }
+}
+
+TEST(MainWindow, WiresItsFiveNamedLinksInOrderBetweenTheirEnds)
+{
+    const auto window = makeMainWindow();
+    struct Expected {
+        const Connection* link;
+        const void* source;
+        const void* target;
+        NotificationId trigger;
+    };
+    const Expected links[] = {
+        { &window->selectDateConnection(), &window->selectDateButton(), &window->calendarFactory(),
+            PushButton::buttonPressedId },
+        { &window->ownerConnection(), &window->clientCanvas(), &window->calendarVariable(), NotificationId() },
+        { &window->newCalendarConnection(), &window->calendarFactory(), &window->calendarVariable(),
+            DorvexCalendarFactoryFactory::newObjectCreatedId },
+        { &window->dateConnection(), &window->calendarVariable(), &window->dateField(), Calendar::CalDateSelected },
+        { &window->yyyymmddConnection(), &window->calendarVariable(), &window->yyyymmddField(),
+            Calendar::CalyyyymmddString },
+    };
+    ASSERT_EQ(window->connections().size(), std::size(links));
+    for (std::size_t n = 0; n < std::size(links); ++n) {
+        SCOPED_TRACE("link " + std::to_string(n + 1));
+        const Connection& link = *window->connections()[n];
+        EXPECT_EQ(&link, links[n].link);
+        EXPECT_EQ(link.source(), links[n].source);
+        EXPECT_EQ(link.target(), links[n].target);
+        EXPECT_EQ(link.trigger(), links[n].trigger);
     }
 }
 
