@@ -65,10 +65,11 @@ fuzz:
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/dorvex_bench
 
-# Process start until the main window is shown and idle, against an empty Qt window.
+# Process start until the first frame, against plain Qt peers, offscreen and on a real X server.
 bench-startup: build
-	@sh tools/install-deps.sh hyperfine
-	bash bench/startup.sh $(BUILD)
+	@sh tools/install-deps.sh hyperfine $(X_PACKAGES)
+	bash bench/startup.sh $(BUILD) offscreen
+	bash tools/with-x-session.sh bash bench/startup.sh $(BUILD) x
 
 # 10,000 calendars opened, stepped, painted and closed in one process.
 soak: build

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Process start until the main window is shown and idle, ours against an empty Qt window,
-# both on the offscreen platform: `bench/startup.sh <build folder>`.
+# Process start until the first frame, ours against a plain Qt peer showing the same kind of
+# window: the main window against the same button and fields, `--pick` against Qt's calendar
+# widget. `bench/startup.sh <build folder> [offscreen|x]`: offscreen by default; with x, on
+# the display of the session it runs in (tools/with-x-session.sh), where the first frame
+# comes once the window manager has mapped the window.
 set -euo pipefail
 build=${1:-build}
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp}
+platform=${2:-offscreen}
+if [ "$platform" = offscreen ]; then export QT_QPA_PLATFORM=offscreen; else export QT_QPA_PLATFORM=xcb; fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp}
 json=$(mktemp)
-hyperfine --shell=none --warmup 10 --runs 100 --export-json "$json" \
-    -n ours "$build/bench/dorvex_startup_probe" \
-    -n peer "$build/bench/dorvex_empty_window" >&2
-python3 - "$json" <<'PY'
+trap 'rm -f "$json"' EXIT
+hyperfine --shell=none --warmup 5 --runs 41 --export-json "$json" \
+    -n main "$build/bench/dorvex_startup_probe" -n main-peer "$build/bench/dorvex_plain_window" \
+    -n pick "$build/bench/dorvex_pick_probe" -n pick-peer "$build/bench/dorvex_calendar_widget" >&2
+python3 - "$json" "$platform" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-ours, peer = results["ours"]["mean"], results["peer"]["mean"]
-print(f"{'start-up until shown and idle':40s} {ours*1e6:11.3f} us {peer*1e6:11.3f} us {ours/peer:10.2f}")
+where = sys.argv[2]
+for case, label in (("main", "main window (peer: same controls, plain Qt)"), ("pick", "--pick (peer: QCalendarWidget)")):
+    ours, peer = results[case]["median"], results[case + "-peer"]["median"]
+    print(f"start-up to first frame, {where}, {label}: {ours*1e3:.1f} ms vs {peer*1e3:.1f} ms, ratio {ours/peer:.2f}")
 PY
-rm -f "$json"

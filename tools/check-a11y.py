@@ -28,14 +28,19 @@ def pump():
 
 
 def wait_for(find, what, seconds=10.0):
+    """The one wait: asks `find` again whenever the accessibility bus has served something,
+    or 50 ms have passed, until it answers; at the deadline it says what it waited for."""
+    context = GLib.MainContext.default()
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while True:
         pump()
         found = find()
         if found:
             return found
-        time.sleep(0.05)
-    raise SystemExit(f"FAIL: timed out waiting for {what}")
+        if time.monotonic() >= end:
+            raise SystemExit(f"FAIL: timed out after {seconds} s waiting for {what}")
+        GLib.timeout_add(50, lambda: False)  # wakes the iteration below at the latest
+        context.iteration(True)
 
 
 def walk(node):
@@ -77,10 +82,9 @@ def named(root, name, role=None):
     return None
 
 
-def key(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        time.sleep(0.15)
+def key(name):
+    """A real key press, to the window that has the keyboard; the caller waits for its effect."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def spoken(day, today):
@@ -112,9 +116,12 @@ def main():
         expect("the grid is named by the month shown", grid is not None)
 
         # Across the month's edge: Home, then Left into the previous month.
-        key("Home", "Left")
+        first = spoken(today.replace(day=1), today)
+        key("Home")
+        wait_for(lambda: (lambda f: f is not None and f.name == first)(focused(cal_frame)), f"Home to focus {first!r}")
+        key("Left")
         last_month_end = today.replace(day=1) - datetime.timedelta(days=1)
-        day = wait_for(lambda: (lambda f: f if f is not None and f.name != spoken(today.replace(day=1), today) else None)(
+        day = wait_for(lambda: (lambda f: f if f is not None and f.name != first else None)(
             focused(cal_frame)), "the focus to move")
         expect(f"Left from the 1st focuses the previous month's last day: {day.name!r}",
                day.name == spoken(last_month_end, today))

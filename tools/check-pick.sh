@@ -7,36 +7,30 @@ build=${1:-build}
 source "$(dirname "$0")/x-helpers.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-failures=0
-# Waits up to 10 s for the picker to end and sets `code` to its exit code; a hung one is
-# killed. Not in a subshell: only this shell can wait for its own child.
-finish() {
-    poll "dorvex --pick to end" bash -c "! kill -0 $1 2>/dev/null" || kill "$1" 2>/dev/null || true
+
+# Sets `code` to the picker's exit code once it has ended; one that does not end within
+# the deadline is killed. Not in a subshell: only this shell can wait for its own child.
+ending() {
+    poll "dorvex --pick to end" ended "$1" || kill "$1" 2>/dev/null || true
     code=0
     wait "$1" || code=$?
-}
-expect() {
-    local what=$1; shift
-    if "$@"; then echo "ok: $what"; else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
 }
 
 # February 2015 starts on a Sunday: its 28th is the last cell of row 4, and no other month
 # of 2015 has a 28th there.
 "$build/dorvex" --pick --date 2015-02-14 >"$out" &
 pid=$!
-calendar=$(window '^Current Date')
-clickAt "$calendar" 273 167
-finish "$pid"
+clickOn "$(window '^Current Date')" cell28
+ending "$pid"
 expect "a click on the 28th exits 0 (got $code)" test "$code" -eq 0
 expect "and prints 20150228 (got '$(cat "$out")')" test "$(cat "$out")" = 20150228
 
 "$build/dorvex" --pick --date 2015-02-14 --format '%A %e %B %Y' >"$out" &
 pid=$!
 active '^Current Date'
-sleep 0.3            # the window manager says "active" a moment before the keyboard arrives
-xdotool key Escape   # a real key press, to the window that has the keyboard
-finish "$pid"
+xdotool key Escape # a real key press, to the window that has the keyboard
+ending "$pid"
 expect "Escape exits 1 (got $code)" test "$code" -eq 1
 expect "and prints nothing" test ! -s "$out"
 
-exit $(( failures > 0 ))
+finish

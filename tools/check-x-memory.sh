@@ -20,31 +20,38 @@ residentKiB() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 # Two clicks on "Select Date" closer than the double-click time (400 ms) are a double-click,
 # whose second click the program rightly ignores; a user's next calendar comes later.
 lastSelect=0
+doubleClickTimeOver() { (( $(date +%s%N) > lastSelect + 500000000 )); }
 selectDate() {
-    local now wait
-    now=$(date +%s%N)
-    wait=$(( (lastSelect + 500000000 - now) / 1000000 ))
-    if (( wait > 0 )); then sleep "0.$(printf '%03d' "$wait")"; fi
-    clickAt "$main" 186 177
+    poll "the double-click time to pass" doubleClickTimeOver
+    clickOn "$main" selectDate
     lastSelect=$(date +%s%N)
 }
+# Memory is read once the closed calendar's objects are gone: two readings alike.
+lastReading=""
+residentSettled() {
+    local now
+    now=$(residentKiB)
+    [ "$now" = "$lastReading" ] && return 0
+    lastReading=$now
+    return 1
+}
+settledResidentKiB() { lastReading=""; poll "resident memory to settle" residentSettled && residentKiB; }
 
 main=$(window '^Calendar Application$')
 for cycle in $(seq "$cycles"); do
     selectDate
     calendar=$(window '^Current Date')
-    if (( cycle % 3 == 0 )); then clickAt "$calendar" 215 13; fi   # next month
-    if (( cycle % 5 == 0 )); then clickAt "$calendar" 101 264; fi  # previous year
+    if (( cycle % 3 == 0 )); then clickOn "$calendar" nextMonth; fi
+    if (( cycle % 5 == 0 )); then clickOn "$calendar" prevYear; fi
     if (( cycle % 4 == 0 )); then
         wmctrl -i -c "$calendar"                # the window manager's close
     else
-        clickAt "$calendar" 21 136              # the day in cell 15, inside every month
+        clickOn "$calendar" cell15
     fi
     gone '^Current Date'
-    if (( cycle == warm )); then sleep 0.2; atWarm=$(residentKiB); fi
+    if (( cycle == warm )); then atWarm=$(settledResidentKiB); fi
 done
-sleep 0.2
-atEnd=$(residentKiB)
+atEnd=$(settledResidentKiB)
 kill -0 "$pid" || { echo "dorvex ended during the session" >&2; exit 1; }
 growth=$(( atEnd - atWarm ))
 echo "resident memory after cycle $warm: $atWarm KiB; after cycle $cycles: $atEnd KiB; growth $growth KiB"

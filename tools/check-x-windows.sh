@@ -6,36 +6,37 @@
 # `tools/check-x-windows.sh <build folder>`.
 set -euo pipefail
 build=${1:-build}
-here=$(dirname "$0")
-source "$here/x-helpers.sh"
+source "$(dirname "$0")/x-helpers.sh"
 
 "$build/dorvex" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-failures=0
-expect() { # description, then a command that must succeed
-    local what=$1; shift
-    if "$@"; then echo "ok: $what"; else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
-}
+
+calendarCount() { xdotool search --onlyvisible --name '^Current Date' 2>/dev/null | wc -l; }
+oneCalendar() { [ "$(calendarCount)" -eq 1 ]; }
 
 main=$(window '^Calendar Application$')
-xdotool mousemove --window "$main" 186 177 click --repeat 2 --delay 60 1   # a double-click on "Select Date"
-sleep 0.5
+# A double-click on "Select Date": its second click lands on the calendar the first opened.
+clickOn "$main" selectDate --repeat 2 --delay 60
 calendar=$(window '^Current Date') || { echo "FAIL: after a double-click on \"Select Date\" no calendar is open" >&2; exit 1; }
-expect "a double-click opens exactly one calendar" \
-    test "$(xdotool search --onlyvisible --name '^Current Date' | wc -l)" -eq 1
-calendarOpen() { window '^Current Date' >/dev/null; }
-expect "and its second click chooses no day" calendarOpen
+# Longer than the double-click time: a second calendar, or a chosen day closing this one,
+# would show within it.
+expect "a double-click opens exactly one calendar, and its second click chooses no day" \
+    holds 0.6 "one calendar open" oneCalendar
 
 transient=$(xprop -id "$calendar" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
 expect "the calendar's WM_TRANSIENT_FOR names the main window" test "$((transient))" -eq "$main"
 expect "the calendar has no taskbar entry" bash -c "xprop -id $calendar _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR"
 
-clickAt "$main" 360 20   # a part of the main window the calendar does not cover
-sleep 0.3
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done)
-above() { [ "$(echo "$stacking" | grep -n -x "$1" | cut -d: -f1)" -gt "$(echo "$stacking" | grep -n -x "$2" | cut -d: -f1)" ]; }
-expect "clicking the main window leaves the calendar above it" above "$calendar" "$main"
+clickOn "$main" mainWindowCorner
+stackedAbove() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done)
+    [ "$(echo "$stacking" | grep -n -x "$1" | cut -d: -f1)" -gt "$(echo "$stacking" | grep -n -x "$2" | cut -d: -f1)" ]
+}
+poll "the main window to be active after the click" activeWindowIs '^Calendar Application$'
+expect "clicking the main window leaves the calendar above it" \
+    holds 0.3 "the calendar above the main window" stackedAbove "$calendar" "$main"
 
 for id in "$main" "$calendar"; do
     hints=$(xprop -id "$id" WM_NORMAL_HINTS)
@@ -50,4 +51,4 @@ done
 corner=$(xwininfo -id "$calendar" | sed -n 's/.*-geometry [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2/p')
 echo "calendar placed at $corner"
 
-exit $(( failures > 0 ))
+finish

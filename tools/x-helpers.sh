@@ -1,25 +1,76 @@
-# Shell functions for driving the windows with real X input; sourced by the X checks.
+# Shell functions for the checks on a real X server: the one polling loop, one way to report
+# a result, and where the controls lie. Sourced by tools/with-x-session.sh and the checks.
 
-# Runs a test every 20 ms until it succeeds, for 10 s at most: `poll "what it waits for" test...`.
-poll() {
-    local what=$1; shift
-    for _ in $(seq 500); do
-        "$@" && return 0
+# The only place that waits: runs a test every 20 ms for at most `seconds`.
+#   until: succeeds as soon as the test does; at the deadline it says what it waited for.
+#   while: fails as soon as the test does; succeeds once the time is over.
+watch() {
+    local mode=$1 seconds=$2 what=$3; shift 3
+    local end=$(( $(date +%s%N) + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1e9 }') ))
+    while :; do
+        if "$@"; then
+            [ "$mode" = until ] && return 0
+        elif [ "$mode" = while ]; then
+            echo "no longer true: $what" >&2
+            return 1
+        fi
+        if (( $(date +%s%N) > end )); then
+            [ "$mode" = while ] && return 0
+            echo "timed out after $seconds s waiting for $what" >&2
+            return 1
+        fi
         sleep 0.02
     done
-    echo "timed out waiting for $what" >&2
-    return 1
 }
+# Waits for a state, DEADLINE seconds at most (10 unless set): `poll "what" test...`.
+poll() { local what=$1; shift; watch until "${DEADLINE:-10}" "$what" "$@"; }
+# Checks that a state lasts: `holds seconds "what" test...`.
+holds() { local seconds=$1 what=$2; shift 2; watch while "$seconds" "$what" "$@"; }
+
+# Reports one check; `finish` ends the script with their verdict.
+failures=0
+expect() {
+    local what=$1; shift
+    if "$@"; then echo "ok: $what"; else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
+}
+finish() { exit $(( failures > 0 )); }
 
 visibleWindow() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
 noVisibleWindow() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 activeWindowIs() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q "$1"; }
+keyboardIn() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Prints the id of a visible window whose title matches, once there is one.
 window() { poll "a window named '$1'" visibleWindow "$1" >/dev/null && visibleWindow "$1"; }
 # Returns once no visible window's title matches.
 gone() { poll "the window named '$1' to close" noVisibleWindow "$1"; }
-# Returns once the active window's title matches, as a key press then goes there.
-active() { poll "the window named '$1' to have the keyboard" activeWindowIs "$1"; }
-# Clicks at a point of a window's client area, given from its top-left corner.
-clickAt() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Returns once the window named so is active and has the keyboard, so a key press goes there.
+active() {
+    poll "the window named '$1' to be active" activeWindowIs "$1" || return 1
+    local id
+    id=$(visibleWindow "$1") && poll "the keyboard to reach the window named '$1'" keyboardIn "$id"
+}
+
+# The controls' rectangles as the program lays them out: x and y of the lower-left corner,
+# measured from the bottom left of the window's client area, then width and height.
+declare -A controls=(
+    [selectDate]="139 17 95 30"
+    [mainWindowCorner]="350 179 20 20" # a part of the main window that no calendar covers
+    [prevMonth]="62 264 30 26"
+    [nextMonth]="199 265 33 24"
+    [prevYear]="87 13 29 25"
+    [nextYear]="175 13 29 25"
+    [cell15]="0 139 42 30" # row 3, column 1: a day in every month
+    [cell28]="252 108 42 30" # row 4, column 7
+)
+
+# Clicks the middle of a control of a window; further arguments go to xdotool's click
+# before the button (`--repeat 2 --delay 60` is a double-click).
+#   clickOn <window id> <control> [click options...]
+clickOn() {
+    local window=$1 control=$2 x y w h height; shift 2
+    read -r x y w h <<<"${controls[$control]}"
+    height=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+    xdotool mousemove --window "$window" $(( x + w / 2 )) $(( height - y - h + h / 2 )) click "$@" 1
+}
