@@ -8,9 +8,10 @@ set -euo pipefail
 build=${1:-build}
 platform=${2:-offscreen}
 if [ "$platform" = offscreen ]; then export QT_QPA_PLATFORM=offscreen; else export QT_QPA_PLATFORM=xcb; fi
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp}
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
+scratch=$(mktemp -d) # private, as a runtime folder must be
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
+json=$scratch/results.json
 hyperfine --shell=none --warmup 5 --runs 41 --export-json "$json" \
     -n main "$build/bench/dorvex_startup_probe" -n main-peer "$build/bench/dorvex_plain_window" \
     -n pick "$build/bench/dorvex_pick_probe" -n pick-peer "$build/bench/dorvex_calendar_widget" >&2

@@ -13,6 +13,7 @@
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,13 +29,15 @@ void showText(IWindow& control, const std::string& text)
 }
 
 // A controller text shown by a control, and copied back when the control's text changes.
-ControllerText::End shown(NotificationId changeId, std::function<std::string(const CalCtrl&)> get)
+template <class Get>
+ControllerText::End shown(NotificationId changeId, Get get)
 {
-    return { changeId, [get = std::move(get)](CalCtrl& c, IWindow& w) { showText(w, get(c)); } };
+    return { changeId, [get](CalCtrl& c, IWindow& w) { showText(w, std::invoke(get, c)); } };
 }
-ControllerText::End copiedBack(std::function<void(CalCtrl&, const std::string&)> set)
+template <class Set>
+ControllerText::End copiedBack(Set set)
 {
-    return { IWindow::textChangedId, [set = std::move(set)](CalCtrl& c, IWindow& w) { set(c, w.text()); } };
+    return { IWindow::textChangedId, [set](CalCtrl& c, IWindow& w) { std::invoke(set, c, w.text()); } };
 }
 
 // The cells that can lie outside a month, in the order their links are wired.
