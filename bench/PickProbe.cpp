@@ -4,13 +4,14 @@
 #include "platform/Application.h"
 #include "shell/DatePick.h"
 
-#include <sstream>
+#include "shell/Invocation.h"
 
 int main(int argc, char** argv)
 {
     Application application(argc, argv);
     const FirstFrame end;
-    std::ostringstream out;
-    pickDate(application, std::nullopt, "%Y%m%d", out);
+    Invocation invocation;
+    invocation.mode = Invocation::Mode::pick;
+    pickDate(application, invocation);
     return 0;
 }

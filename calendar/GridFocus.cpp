@@ -48,7 +48,7 @@ int GridFocus::cellOf(DateValue day) const
 
 std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) const
 {
-    const auto target = [&]() -> std::optional<DateValue> {
+    auto target = [&]() -> std::optional<DateValue> {
         switch (move) {
         case Move::previousDay: return daysAway(focused, -1);
         case Move::nextDay: return daysAway(focused, 1);
@@ -64,11 +64,10 @@ std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) con
         }
         return std::nullopt;
     }();
-    if (!target)
+    if (!target || m_range.clamp(*target) == focused)
         return std::nullopt;
-    // Every move reaches at most one month or one year away: one press at most.
-    const std::vector<Arrow> arrows = arrowsBetween(focused, *target);
-    return Step { *target, arrows.empty() ? std::nullopt : std::optional(arrows.front()) };
+    *target = m_range.clamp(*target);
+    return Step { *target, arrowsBetween(focused, *target) };
 }
 
 std::vector<GridFocus::Arrow> GridFocus::arrowsBetween(DateValue shownMonth, DateValue target)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateRange.h"
 #include "core/DateValue.h"
 
 #include <chrono>
@@ -7,9 +8,10 @@
 #include <vector>
 
 // Where the keyboard's focus goes in the month grid, decided without a window. A move from
-// the focused day answers the day to focus next and the arrow button, if any, that must step
-// the shown month first; the window presses that arrow as a mouse would, so its links run
-// unchanged. A move that would leave 1000-01-01 to 9999-12-31 answers nothing.
+// the focused day answers the day to focus next and the arrow buttons, if any, that must
+// step the shown month first (one at most, unless a range's end stops the move); the window presses that arrow as a mouse would, so its links run
+// unchanged. A move that would leave 1000-01-01 to 9999-12-31 answers nothing; one that
+// would leave a narrower range stops at its end, and answers nothing when already there.
 class GridFocus {
 public:
     enum class Move {
@@ -27,12 +29,14 @@ public:
     enum class Arrow { previousMonth, nextMonth, previousYear, nextYear };
     struct Step {
         DateValue target;
-        std::optional<Arrow> arrow; // pressed before the target is focused
+        std::vector<Arrow> arrows; // pressed before the target is focused
     };
 
-    // The grid's first column; the window lays weeks out from Sunday.
-    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday)
+    // The grid's first column (the window lays weeks out from Sunday), and the days that
+    // can take the focus.
+    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DateRange range = {})
         : m_firstDayOfWeek(firstDayOfWeek)
+        , m_range(range)
     {
     }
 
@@ -50,4 +54,5 @@ public:
 
 private:
     std::chrono::weekday m_firstDayOfWeek;
+    DateRange m_range;
 };

@@ -169,37 +169,58 @@ std::optional<DateValue> DateValue::fromText(std::string_view text)
     return DateValue(date);
 }
 
-std::string DateValue::formatted(std::string_view pattern) const
+void DateValue::checkFormat(std::string_view pattern)
 {
-    // The conversions that say something about a date (with C99's E and O modifiers).
-    constexpr std::string_view dateConversions = "aAbBcCdDeFgGhjmnptuUVwWxyY%HIMRrST";
+    // What glibc's strftime converts: after '%', GNU flags, a field width, then a conversion,
+    // or E or O and one of the conversions glibc takes with that modifier. Everything else
+    // it would copy through as it stands, so it is refused here.
+    constexpr std::string_view flags = "_-0^#";
+    constexpr std::string_view plain = "%ABCDFGHIMPRSTUVWXYZabcdeghjklmnprstuwxyz";
+    constexpr std::string_view withE = "%CPRTXYZcnprstuxyz";
+    constexpr std::string_view withO = "%BCGHIMPRSTUVWZbdeghjklmnprstuwyz";
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%')
             continue;
-        std::size_t at = i + 1;
-        if (at < pattern.size() && (pattern[at] == 'E' || pattern[at] == 'O'))
-            ++at;
-        if (at >= pattern.size() || dateConversions.find(pattern[at]) == std::string_view::npos) {
-            const std::string_view bad = pattern.substr(i, at - i + (at < pattern.size() ? 1 : 0));
-            throw IException("The format has '" + std::string(bad) + "', which is no date conversion.");
-        }
-        i = at;
+        const std::size_t start = i++;
+        while (i < pattern.size() && flags.find(pattern[i]) != std::string_view::npos)
+            ++i;
+        const std::size_t widthStart = i;
+        while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9')
+            ++i;
+        const std::string_view width = pattern.substr(widthStart, i - widthStart);
+        std::string_view accepted = plain;
+        if (i < pattern.size() && (pattern[i] == 'E' || pattern[i] == 'O'))
+            accepted = pattern[i++] == 'E' ? withE : withO;
+        const std::string_view conversion = pattern.substr(start, std::min(i + 1, pattern.size()) - start);
+        if (i >= pattern.size() || accepted.find(pattern[i]) == std::string_view::npos)
+            throw IException("'" + std::string(conversion) + "' is no conversion of a date.");
+        // A width pads the output; past this, a typo could ask for gigabytes.
+        if (width.size() > 4 || (!width.empty() && std::stoi(std::string(width)) > maximumFieldWidth))
+            throw IException("'" + std::string(conversion) + "' is wider than " + std::to_string(maximumFieldWidth)
+                + " characters.");
     }
+}
 
+std::string DateValue::formatted(std::string_view pattern) const
+{
+    checkFormat(pattern);
+    // Local midnight of the day, with its zone, for %s, %z and %Z.
     const year_month_day date = ymd();
     std::tm fields {};
     fields.tm_year = static_cast<int>(date.year()) - 1900;
     fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
     fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    fields.tm_isdst = -1;
+    std::tm midnight = fields;
+    if (std::mktime(&midnight) != -1 && midnight.tm_mday == fields.tm_mday)
+        fields = midnight;
     fields.tm_wday = static_cast<int>((weekdayIndex() + 1) % 7); // Sunday 0
     fields.tm_yday = static_cast<int>(m_julianDay - DateValue(fields.tm_year + 1900, 1).m_julianDay);
-    fields.tm_isdst = -1;
 
     // strftime gives 0 both for "too small" and for an empty result; a trailing mark tells
     // them apart, and the buffer grows until the whole text fits.
     const std::string marked = std::string(pattern) + '.';
-    // No conversion writes more than a few dozen characters.
-    const std::size_t enough = marked.size() * 128 + 4096;
+    const std::size_t enough = marked.size() * (maximumFieldWidth + 128);
     for (std::vector<char> buffer(marked.size() * 4 + 64); buffer.size() <= 2 * enough; buffer.resize(buffer.size() * 2)) {
         const std::size_t length = std::strftime(buffer.data(), buffer.size(), marked.c_str(), &fields);
         if (length > 0)

@@ -45,8 +45,13 @@ public:
     // "YYYY-MM-DD" or "YYYYMMDD", read as decimal; nothing when the text is neither, or names
     // no date within the range.
     static std::optional<DateValue> fromText(std::string_view text);
-    // The date written by a strftime pattern (%Y, %m, %d, %y, %B, %b, %A, %a, %j, %%, ...),
-    // whole however long; throws IException for a conversion that is not a date's.
+    // The widest field a format may ask for ("%1024Y").
+    static constexpr int maximumFieldWidth = 1024;
+    // Throws IException, naming the first bad conversion, unless glibc's strftime converts
+    // every one in `pattern` (with GNU flags and widths; %s, %z and %Z at local midnight).
+    static void checkFormat(std::string_view pattern);
+    // The date written by a checked strftime pattern, byte for byte, whole however long;
+    // throws IException for a pattern checkFormat refuses.
     std::string formatted(std::string_view pattern) const;
 
     friend bool operator==(const DateValue&, const DateValue&) = default;

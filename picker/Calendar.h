@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "core/IObserver.h"
 #include "core/NotificationId.h"
@@ -58,8 +59,12 @@ public:
     bool makeConnections();
 
     // Shows `day`'s month, stepped to with the arrow buttons as a user would, and puts the
-    // grid's focus on `day`.
+    // grid's focus on `day` (on the range's nearest end when it lies outside).
     Calendar& showDay(DateValue day);
+    // Only the days of `range` can be focused and chosen: the others are disabled, and an
+    // arrow that would show a month wholly outside it is disabled too.
+    Calendar& setRange(const DateRange& range);
+    DateRange range() const { return m_range; }
 
     // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
     // their changes as CalDateString and CalyyyymmddString.
@@ -115,6 +120,8 @@ private:
     // What a screen reader and the eye find beyond the texts (CalendarMarks.cpp).
     void describeControls();
     void layoutStarted();
+    // Disables the days outside the range and the arrows that would leave it.
+    void applyRange();
     // The grid's one Tab stop goes to `cell`.
     void moveTabStop(int cell);
     void nameDays();
@@ -149,4 +156,5 @@ private:
     // The cells marked as today and holding the Tab stop; 0 for none.
     int m_markedCell { 0 };
     int m_tabStopCell { 0 };
+    DateRange m_range;
 };

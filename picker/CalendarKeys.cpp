@@ -16,7 +16,6 @@ namespace {
 using Key = IFrameWindow::KeyPress::Key;
 using Move = GridFocus::Move;
 
-const GridFocus gridFocus;
 
 enum class Shift { any, without, with };
 
@@ -66,12 +65,12 @@ DateValue Calendar::focusDate() const
 
 PushButton& Calendar::focusButton() const
 {
-    return buttonForCell(gridFocus.cellOf(focusDate()));
+    return buttonForCell(GridFocus().cellOf(focusDate()));
 }
 
 Calendar& Calendar::showDay(DateValue day)
 {
-    moveFocusTo(day);
+    moveFocusTo(m_range.clamp(day));
     return *this;
 }
 
@@ -85,7 +84,7 @@ void Calendar::moveFocusTo(DateValue day)
 void Calendar::focusShownDay(DateValue day)
 {
     m_focusDay = day.day(); // the months passed on the way may have been shorter
-    const int cell = gridFocus.cellOf(day);
+    const int cell = GridFocus().cellOf(day);
     moveTabStop(cell);
     buttonForCell(cell).setFocus();
 }
@@ -107,9 +106,9 @@ bool Calendar::keyPressed(const KeyPress& key)
     if (found == std::end(keyMoves) || (found->onlyInGrid && !focusButton().hasFocus()))
         return false;
     // Nothing happens past the first or last supported day.
-    if (const auto step = gridFocus.step(focusDate(), found->move)) {
-        if (step->arrow)
-            arrowButton(*this, *step->arrow).click();
+    if (const auto step = GridFocus(std::chrono::Sunday, m_range).step(focusDate(), found->move)) {
+        for (const GridFocus::Arrow arrow : step->arrows)
+            arrowButton(*this, arrow).click();
         focusShownDay(step->target);
     }
     return true;

@@ -58,6 +58,8 @@ void Calendar::layoutStarted()
 {
     const DateValue first = m_calCtrl->date();
     m_focusDay = std::min(m_focusDay, DateValue::daysInMonth(first.month(), first.year()));
+    if (const DateValue nearest = m_range.clamp(focusDate()); nearest.month() == first.month())
+        m_focusDay = nearest.day();
     const int todaysCell = m_calCtrl->cellOf(m_todayDate);
     if (todaysCell != m_markedCell) {
         if (m_markedCell)
@@ -68,9 +70,45 @@ void Calendar::layoutStarted()
     }
     moveTabStop(m_calCtrl->cellOf(focusDate()));
     m_grid->setName(monthAndYear(first));
+    if (!m_range.isWhole())
+        applyRange();
     // Thirty-one names cost more than the rest of a layout; only a listener needs them.
     if (Application::assistiveTechnologyListening())
         nameDays();
+}
+
+Calendar& Calendar::setRange(const DateRange& range)
+{
+    m_range = range;
+    applyRange();
+    return *this;
+}
+
+void Calendar::applyRange()
+{
+    // The controller disables only the cells outside the month, and the reset enables only
+    // those: the days inside it are this window's to enable or disable.
+    const DateValue first = m_calCtrl->date();
+    const int month = first.month(), year = first.year();
+    const int length = DateValue::daysInMonth(month, year);
+    const int firstCell = m_calCtrl->cellOf(first);
+    for (int day = 1; day <= length; ++day)
+        buttonForCell(firstCell + day - 1).enable(m_range.contains(DateValue(month, day, year)));
+    // An arrow stays enabled while the month it leads to holds a day of the range.
+    const auto offersADay = [&](int yearsAway, int monthsAway) {
+        const int index = (year + yearsAway) * 12 + month - 1 + monthsAway;
+        const int otherYear = index / 12, otherMonth = index % 12 + 1;
+        if (otherYear < DateValue::minimumYear || otherYear > DateValue::maximumYear)
+            return false;
+        const DateValue otherFirst(otherMonth, 1, otherYear);
+        const DateValue otherLast(otherMonth, DateValue::daysInMonth(otherMonth, otherYear), otherYear);
+        return otherLast.julianDayNumber() >= m_range.first.julianDayNumber()
+            && otherFirst.julianDayNumber() <= m_range.last.julianDayNumber();
+    };
+    m_prevMonthButton->enable(offersADay(0, -1));
+    m_nextMonthButton->enable(offersADay(0, 1));
+    m_prevYearButton->enable(offersADay(-1, 0));
+    m_nextYearButton->enable(offersADay(1, 0));
 }
 
 void Calendar::moveTabStop(int cell)

@@ -5,6 +5,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/AccessibilityWatch.h"
 #include "platform/qt/DoubleClickGuard.h"
+#include "platform/qt/PlatformStartGuard.h"
 #include "platform/qt/SharedPaletteStyle.h"
 #include "platform/qt/XDisplay.h"
 
@@ -17,14 +18,42 @@
 
 namespace {
 Application* currentApplication = nullptr;
+
+struct Target {
+    const char* platform;
+    const char* display;
+};
+
+// The platform and display that the toolkit would take from these arguments.
+Target requestedTarget(int argc, const char* const* argv)
+{
+    Target target { std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY") };
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "-platform" || option == "--platform")
+            target.platform = argv[i + 1];
+        else if (option == "-display" || option == "--display")
+            target.display = argv[i + 1];
+    }
+    return target;
+}
+
+std::string programName(const char* path)
+{
+    const std::string_view name = path ? path : "";
+    return std::string(name.substr(name.rfind('/') + 1));
+}
 } // namespace
 
 Application::Application(int& argc, char** argv)
 {
     if (currentApplication)
         throw IException("There is already an application object.");
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        const char* const platform = requestedTarget(argc, argv).platform;
+        const PlatformStartGuard guard(programName(argc > 0 ? argv[0] : nullptr), platform ? platform : "");
         m_ownQApplication = std::make_unique<QApplication>(argc, argv);
+    }
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
     // Over the style the application would have had; the application takes it.
     QApplication::setStyle(new SharedPaletteStyle(QApplication::style()));
@@ -50,16 +79,7 @@ Application::~Application()
 
 std::string Application::displayProblem(int argc, const char* const* argv)
 {
-    // The platform and display that the toolkit would take from these arguments.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* display = std::getenv("DISPLAY");
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "-platform" || option == "--platform")
-            platform = argv[i + 1];
-        else if (option == "-display" || option == "--display")
-            display = argv[i + 1];
-    }
+    const auto [platform, display] = requestedTarget(argc, argv);
     const std::string_view platformName = platform ? platform : "";
     const char* const wayland = std::getenv("WAYLAND_DISPLAY");
     if (!platformName.empty() && !platformName.starts_with("xcb"))

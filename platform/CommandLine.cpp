@@ -1,17 +1,36 @@
 #include "platform/CommandLine.h"
 
+#include "core/MessageText.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace {
 // The toolkit's own options that take a value, and those that do not.
 const char* const toolkitValueOptions[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet", "title", "name",
-    "session" };
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet", "name", "session" };
 const char* const toolkitSwitches[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
+
+// Arguments are bytes, not text: Latin-1 carries every byte there and back unchanged.
+QString fromBytes(const char* bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+std::string toBytes(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
+
+bool takesToolkitValue(std::string_view name)
+{
+    return std::any_of(std::begin(toolkitValueOptions), std::end(toolkitValueOptions),
+        [&](const char* option) { return name == option; });
+}
 
 QCommandLineOption toQt(const CommandLine::Option& option)
 {
@@ -48,15 +67,18 @@ bool CommandLine::parse(int argc, const char* const* argv)
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << fromBytes(argv[i]);
     m_set.clear();
     m_values.clear();
     if (!parser.parse(arguments)) {
-        m_error = parser.errorText().toStdString();
+        // The parser's own text repeats the argument raw; name it as every message does.
+        const QStringList unknown = parser.unknownOptionNames();
+        m_error = unknown.isEmpty() ? parser.errorText().toStdString()
+                                    : "Unknown option " + quotedForMessage(toBytes(unknown.constFirst())) + ".";
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        m_error = "Unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'.";
+        m_error = "Unexpected argument " + quotedForMessage(toBytes(parser.positionalArguments().constFirst())) + ".";
         return false;
     }
     for (const Option& option : m_options) {
@@ -65,10 +87,41 @@ bool CommandLine::parse(int argc, const char* const* argv)
             continue;
         m_set.push_back(option.names.front());
         if (!option.valueName.empty())
-            m_values.emplace_back(option.names.front(), parser.value(name).toStdString());
+            m_values.emplace_back(option.names.front(), toBytes(parser.value(name)));
     }
     m_error.clear();
     return true;
+}
+
+std::vector<std::string> CommandLine::toolkitArguments(int argc, const char* const* argv) const
+{
+    const auto ownOption = [&](std::string_view name) -> const Option* {
+        for (const Option& option : m_options) {
+            if (std::find(option.names.begin(), option.names.end(), name) != option.names.end())
+                return &option;
+        }
+        return nullptr;
+    };
+    std::vector<std::string> arguments { argc > 0 ? argv[0] : "" };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
+        const std::size_t equals = std::min(argument.find('='), argument.size());
+        const std::string_view name = argument.substr(dashes, equals - dashes);
+        if (const Option* own = ownOption(name)) {
+            if (!own->valueName.empty() && equals == argument.size())
+                ++i; // its value follows
+            continue;
+        }
+        if (dashes > 0 && equals < argument.size() && takesToolkitValue(name)) {
+            // The toolkit reads only "-platform offscreen": "--platform=offscreen" becomes that.
+            arguments.emplace_back("-" + std::string(name));
+            arguments.emplace_back(argument.substr(equals + 1));
+        } else {
+            arguments.emplace_back(argument);
+        }
+    }
+    return arguments;
 }
 
 bool CommandLine::isSet(const std::string& name) const

@@ -23,6 +23,11 @@ public:
     bool isSet(const std::string& name) const;
     std::string value(const std::string& name) const;
 
+    // After a good parse: the program's name and the toolkit's own options, spelled so the
+    // toolkit honours every form the parser accepts ("--platform=offscreen" becomes
+    // "-platform" "offscreen"); the program's own options are left out.
+    std::vector<std::string> toolkitArguments(int argc, const char* const* argv) const;
+
     // The options, one line each, as --help lists them.
     std::string optionsText() const;
 

@@ -23,3 +23,14 @@ MessageBox::Response MessageBox::show(const IException& error)
     box.setDefaultButton(QMessageBox::Retry);
     return box.exec() == QMessageBox::Retry ? retry : cancel;
 }
+
+void MessageBox::inform(const std::string& text)
+{
+    if (script) {
+        script(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, "Dorvex", QString::fromStdString(text), QMessageBox::Ok,
+        m_owner ? m_owner->widget() : nullptr);
+    box.exec();
+}

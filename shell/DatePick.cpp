@@ -5,19 +5,18 @@
 #include "platform/Application.h"
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
+#include "shell/Invocation.h"
 
-namespace {
-constexpr int pickedExitCode = 0;
-constexpr int noPickExitCode = 1;
-} // namespace
-
-int pickDate(Application& application, std::optional<DateValue> day, const std::string& format, std::ostream& out)
+std::optional<DateValue> pickDate(Application& application, const Invocation& invocation)
 {
     // Its calendars get the ids the main window's would.
     DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
     Calendar& calendar = *factory.create();
-    if (day)
-        calendar.showDay(*day);
+    // Stepped to with every arrow still enabled; only then are the days narrowed.
+    calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
+    calendar.setRange(invocation.range);
+    if (invocation.title)
+        calendar.setTitle(*invocation.title);
 
     // The chosen day, taken while the calendar still exists: it goes once its window closes.
     std::optional<DateValue> picked;
@@ -26,8 +25,5 @@ int pickDate(Application& application, std::optional<DateValue> day, const std::
     takeChoice.wire();
 
     application.run(); // until the calendar closes, chosen or not
-    if (!picked)
-        return noPickExitCode;
-    out << picked->formatted(format) << '\n' << std::flush;
-    return out ? pickedExitCode : noPickExitCode;
+    return picked;
 }

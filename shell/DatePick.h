@@ -3,13 +3,12 @@
 #include "core/DateValue.h"
 
 #include <optional>
-#include <ostream>
-#include <string>
 
 class Application;
+struct Invocation;
 
 // The calendar alone, for shell scripts (`dorvex --pick`): a calendar made by the calendar
-// factory, on `day`'s month (today's when none) with that day focused. Runs until it
-// closes; a chosen day is written to `out` in `format` with a newline, and the result is 0;
-// closed without a choice, nothing is written and the result is 1.
-int pickDate(Application& application, std::optional<DateValue> day, const std::string& format, std::ostream& out);
+// factory, on the invocation's day (today's when none, or the range's nearest end) with that
+// day focused, its title and range as asked. Runs until it closes; gives the chosen day, or
+// nothing when it closed without one.
+std::optional<DateValue> pickDate(Application& application, const Invocation& invocation);

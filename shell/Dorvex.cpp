@@ -4,7 +4,9 @@
 #include "parts/AttributeConnection.h"
 #include "parts/EventConnection.h"
 #include "picker/Calendar.h"
+#include "core/IException.h"
 #include "platform/Canvas.h"
+#include "platform/MessageBox.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
@@ -56,7 +58,16 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     // "Select Date" asks the factory for a calendar; the variable takes each new one, and the
     // canvas becomes its owner; its chosen date fills the two fields.
     m_selectDateConnection = &m_parts.link<SelectDateLink>(*m_selectDateButton, PushButton::buttonPressedId,
-        *m_calendarFactory, operation::run(&DorvexCalendarFactoryFactory::create));
+        *m_calendarFactory, [this](DorvexCalendarFactoryFactory& factory, const INotificationEvent&) {
+            try {
+                factory.create();
+            } catch (const IException& error) {
+                // A clock outside the calendar's dates: say so, rather than open nothing.
+                MessageBox(this).inform("Today's date lies outside the dates the calendar can show, "
+                                        "1 January 1000 to 31 December 9999.\n\n"
+                    + error.text());
+            }
+        });
     m_ownerConnection = &m_parts.link<OwnerLink>(canvas, *m_calendarVariable,
         OwnerLink::End { {}, [](Canvas& owner, CalendarVariable& v) { v.heldPart()->setOwner(&owner); } },
         OwnerLink::End {});

@@ -1,7 +1,10 @@
 #include "shell/Invocation.h"
 
 #include "core/IException.h"
+#include "core/MessageText.h"
 #include "platform/CommandLine.h"
+
+#include <utility>
 
 #ifndef DORVEX_VERSION
 #define DORVEX_VERSION "unknown"
@@ -15,9 +18,22 @@ CommandLine commandLine()
         { { "pick" }, "", "Show only the calendar; print the chosen day and exit" },
         { { "date" }, "DATE", "With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today" },
         { { "format" }, "FORMAT", "With --pick: print the day as this strftime pattern (default %Y%m%d)" },
+        { { "title" }, "TEXT", "With --pick: the calendar window's title" },
+        { { "min" }, "DATE", "With --pick: the first day that can be chosen" },
+        { { "max" }, "DATE", "With --pick: the last day that can be chosen" },
         { { "help", "h" }, "", "Print this help and exit" },
         { { "version", "v" }, "", "Print the name and version and exit" },
     });
+}
+
+// The date an option names, or why it names none.
+std::variant<DateValue, std::string> dateOption(const CommandLine& line, const std::string& name)
+{
+    const std::string text = line.value(name);
+    if (const auto date = DateValue::fromText(text))
+        return *date;
+    return "--" + name + " " + quotedForMessage(text)
+        + " is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.";
 }
 
 } // namespace
@@ -29,41 +45,61 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         return line.error();
 
     Invocation invocation;
+    invocation.toolkitArguments = line.toolkitArguments(argc, argv);
     if (line.isSet("help"))
         invocation.mode = Mode::help;
     else if (line.isSet("version"))
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    if (invocation.mode == Mode::window && (line.isSet("date") || line.isSet("format")))
-        return std::string("--date and --format go with --pick.");
-
-    if (line.isSet("date")) {
-        const std::string text = line.value("date");
-        invocation.date = DateValue::fromText(text);
-        if (!invocation.date)
-            return "--date '" + text + "' is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.";
+    for (const char* pickOption : { "date", "format", "title", "min", "max" }) {
+        if (invocation.mode == Mode::window && line.isSet(pickOption))
+            return "--" + std::string(pickOption) + " goes with --pick.";
     }
+
+    std::optional<DateValue> first, last;
+    const std::pair<const char*, std::optional<DateValue>*> dateOptions[] = {
+        { "date", &invocation.date }, { "min", &first }, { "max", &last } };
+    for (const auto& [name, into] : dateOptions) {
+        if (!line.isSet(name))
+            continue;
+        const auto read = dateOption(line, name);
+        if (const auto* error = std::get_if<std::string>(&read))
+            return *error;
+        *into = std::get<DateValue>(read);
+    }
+    invocation.range = DateRange { first.value_or(invocation.range.first), last.value_or(invocation.range.last) };
+    if (invocation.range.first.julianDayNumber() > invocation.range.last.julianDayNumber())
+        return "--min " + invocation.range.first.formatted("%Y-%m-%d") + " lies after --max "
+            + invocation.range.last.formatted("%Y-%m-%d") + ".";
+    if (invocation.date && !invocation.range.contains(*invocation.date))
+        return "--date " + invocation.date->formatted("%Y-%m-%d") + " lies outside --min and --max.";
+
     if (line.isSet("format")) {
         invocation.format = line.value("format");
         try {
-            DateValue(1, 1, 2000).formatted(invocation.format);
+            DateValue::checkFormat(invocation.format);
         } catch (const IException& error) {
-            return "--format '" + invocation.format + "': " + error.what();
+            return "--format " + quotedForMessage(invocation.format) + ": " + error.what();
         }
     }
+    if (line.isSet("title"))
+        invocation.title = line.value("title");
     return invocation;
 }
 
 std::string Invocation::usage()
 {
-    return "Usage: dorvex [--pick [--date DATE] [--format FORMAT]]\n"
+    return "Usage: dorvex [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]\n"
            "A date picker: without options it opens its main window; \"Select Date\" opens a calendar.\n\n"
            "Options:\n"
         + commandLine().optionsText()
         + "\nQt's own options, such as -platform offscreen or -display :1, work as in any Qt program.\n"
-          "Exit status: 0 when done or a day was picked, 1 when --pick ended without a day,\n"
-          "2 for a wrong option or value, or when no window can be shown.\n";
+          "Exit status:\n"
+          "  0  done; with --pick, the chosen day was written\n"
+          "  1  --pick ended without a day (Escape, or the window closed)\n"
+          "  2  a wrong option or value, or no window could be shown\n"
+          "  3  the output could not be written (with --pick: a day was chosen but is lost)\n";
 }
 
 std::string Invocation::version()

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "core/DateRange.h"
 #include "core/DateValue.h"
 
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // What the command line asks of the program.
 struct Invocation {
     enum class Mode { window, pick, help, version };
 
     Mode mode { Mode::window };
-    // With --pick: the day to open on (today when none), and how to print the chosen day.
+    // With --pick: the day to open on (today when none), how to print the chosen day, the
+    // window's title (the calendar's own when none) and the days that may be chosen.
     std::optional<DateValue> date;
     std::string format { "%Y%m%d" };
+    std::optional<std::string> title;
+    DateRange range;
+    // The program's name and the toolkit's own options, for the application object.
+    std::vector<std::string> toolkitArguments;
 
     // The arguments as the process got them, the toolkit's own options included; a wrong
     // option or value gives one sentence that names it.

@@ -4,10 +4,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "shell/Dorvex.h"
-
-namespace {
-constexpr int cancelledExitCode = 1;
-} // namespace
+#include "shell/ExitCode.h"
 
 std::unique_ptr<Dorvex> buildMainWindow()
 {
@@ -28,8 +25,8 @@ int startUp(Application& application, const MainWindowBuilder& build)
         } catch (const IException& error) {
             MessageBox box(IWindow::desktopWindow());
             if (box.show(error) != MessageBox::retry) {
-                application.exit(cancelledExitCode);
-                return cancelledExitCode;
+                application.exit(exitNoDay);
+                return exitNoDay;
             }
         }
     }

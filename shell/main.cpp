@@ -1,43 +1,73 @@
+#include "core/DateValue.h"
+#include "core/IException.h"
 #include "platform/Application.h"
 #include "shell/DatePick.h"
+#include "shell/ExitCode.h"
 #include "shell/Invocation.h"
+#include "shell/ScriptOutput.h"
 #include "shell/Startup.h"
 
 #include <iostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
-constexpr int usageExitCode = 2;
 constexpr char applicationId[] = "org.dorvex.Dorvex";
 constexpr char iconResource[] = ":/icons/org.dorvex.Dorvex.png";
+
+int fail(ExitCode code, const std::string& line)
+{
+    std::cerr << "dorvex: " << line << '\n' << std::flush;
+    return code;
+}
+
+// Writes `text` whole, or says what could not be written and why.
+int emit(const ScriptOutput& output, const std::string& text, const std::string& what)
+{
+    if (const auto why = output.write(text))
+        return fail(exitNotWritten, "cannot write " + what + ": " + *why);
+    return exitDone;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file: a closed standard stream must not lend its number.
+    const ScriptOutput output = ScriptOutput::claimStandardStreams();
+
     const auto read = Invocation::read(argc, argv);
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        std::cerr << "dorvex: " << *error << " Try 'dorvex --help'.\n";
-        return usageExitCode;
-    }
+    if (const auto* error = std::get_if<std::string>(&read))
+        return fail(exitUsage, *error + " Try 'dorvex --help'.");
     const Invocation& invocation = std::get<Invocation>(read);
-    switch (invocation.mode) {
-    case Invocation::Mode::help:
-        std::cout << Invocation::usage();
-        return 0;
-    case Invocation::Mode::version:
-        std::cout << Invocation::version();
-        return 0;
-    default:
-        break;
-    }
-    if (const std::string problem = Application::displayProblem(argc, argv); !problem.empty()) {
-        std::cerr << "dorvex: " << problem << ".\n";
-        return usageExitCode;
+    if (invocation.mode == Invocation::Mode::help)
+        return emit(output, Invocation::usage(), "the help");
+    if (invocation.mode == Invocation::Mode::version)
+        return emit(output, Invocation::version(), "the version");
+    if (invocation.mode == Invocation::Mode::pick && !invocation.date) {
+        try {
+            DateValue::today();
+        } catch (const IException& error) {
+            return fail(exitUsage, "today's date cannot be shown (" + error.text() + "); give one with --date.");
+        }
     }
 
-    Application application(argc, argv);
+    // The toolkit sees its own options only, each in the spelling it reads.
+    std::vector<std::string> toolkitArguments = invocation.toolkitArguments;
+    std::vector<char*> toolkitArgv;
+    for (std::string& argument : toolkitArguments)
+        toolkitArgv.push_back(argument.data());
+    int toolkitArgc = static_cast<int>(toolkitArgv.size());
+    toolkitArgv.push_back(nullptr);
+    if (const std::string problem = Application::displayProblem(toolkitArgc, toolkitArgv.data()); !problem.empty())
+        return fail(exitUsage, problem + ".");
+
+    Application application(toolkitArgc, toolkitArgv.data());
     application.setIdentity(applicationId, iconResource);
-    if (invocation.mode == Invocation::Mode::pick)
-        return pickDate(application, invocation.date, invocation.format, std::cout);
-    return startUp(application);
+    if (invocation.mode != Invocation::Mode::pick)
+        return startUp(application);
+    const std::optional<DateValue> picked = pickDate(application, invocation);
+    if (!picked)
+        return exitNoDay;
+    return emit(output, picked->formatted(invocation.format) + "\n", "the date");
 }

@@ -68,8 +68,25 @@ TEST(GridFocus, EachMoveNamesItsDayAndTheOneArrowThatStepsTheMonthFirst)
         if (!step)
             continue;
         EXPECT_EQ(step->target, c.target->value()) << "got " << step->target.asString();
-        EXPECT_EQ(step->arrow, c.arrow);
+        EXPECT_EQ(step->arrows, c.arrow ? std::vector<Arrow> { *c.arrow } : std::vector<Arrow> {});
     }
+}
+
+TEST(GridFocus, AMoveStopsAtTheEndOfANarrowerRange)
+{
+    const GridFocus focus(std::chrono::Sunday, DateRange { DateValue(2, 10, 2016), DateValue(3, 20, 2016) });
+    const auto toLastDay = focus.step(DateValue(2, 29, 2016), Move::nextYear);
+    ASSERT_TRUE(toLastDay);
+    EXPECT_EQ(toLastDay->target, DateValue(3, 20, 2016)) << "stopped at the range's last day";
+    EXPECT_EQ(toLastDay->arrows, std::vector<Arrow> { Arrow::nextMonth });
+    const auto toFirstDay = focus.step(DateValue(3, 15, 2016), Move::previousMonth);
+    ASSERT_TRUE(toFirstDay);
+    EXPECT_EQ(toFirstDay->target, DateValue(2, 15, 2016));
+    EXPECT_EQ(focus.step(DateValue(2, 12, 2016), Move::previousWeek)->target, DateValue(2, 10, 2016));
+    EXPECT_FALSE(focus.step(DateValue(2, 10, 2016), Move::previousDay)) << "already at the first day";
+    EXPECT_FALSE(focus.step(DateValue(3, 20, 2016), Move::lastDay)) << "the month's end lies past the range";
+    EXPECT_FALSE(focus.step(DateValue(3, 20, 2016), Move::nextDay));
+    EXPECT_EQ(focus.step(DateValue(2, 29, 2016), Move::firstDay)->target, DateValue(2, 10, 2016));
 }
 
 TEST(GridFocus, ADistantMonthIsReachedByWholeYearsThenMonths)

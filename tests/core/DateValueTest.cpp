@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ctime>
+
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -203,10 +206,65 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
     }
     EXPECT_EQ(date.formatted(longPattern), longText) << "nothing is cut short";
 
-    for (const char* bad : { "%Q", "%Y%", "%z", "%E", "%k" }) {
+    for (const char* bad : { "%Q", "%Y%", "%E", "%Ed", "%OY", "%+", "%-", "%10", "%E-d", "%1025Y", "%99999999999d" }) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(date.formatted(bad), IException);
     }
+}
+
+// What glibc's strftime makes of a pattern for local midnight of `date`, and whether it took
+// the pattern as a conversion at all (it copies what it does not know as it stands).
+std::string libraryWrites(const DateValue& date, const std::string& pattern)
+{
+    std::tm fields {};
+    fields.tm_year = date.year() - 1900;
+    fields.tm_mon = date.month() - 1;
+    fields.tm_mday = date.day();
+    fields.tm_isdst = -1;
+    std::mktime(&fields);
+    std::array<char, 4096> buffer {};
+    return std::string(buffer.data(), std::strftime(buffer.data(), buffer.size(), pattern.c_str(), &fields));
+}
+
+TEST(DateValue, AcceptsExactlyTheConversionsTheCLibraryMakes)
+{
+    const DateValue date(12, 16, 2026);
+    int checked = 0;
+    for (const std::string modifier : { "", "E", "O" }) {
+        for (char c = '!'; c <= '~'; ++c) {
+            if (c >= '0' && c <= '9')
+                continue; // a field width, not a conversion
+            const std::string pattern = "%" + modifier + c;
+            const std::string expected = libraryWrites(date, pattern);
+            const bool converted = expected != pattern;
+            SCOPED_TRACE(pattern);
+            if (converted) {
+                EXPECT_NO_THROW(DateValue::checkFormat(pattern));
+                EXPECT_EQ(date.formatted(pattern), expected);
+                ++checked;
+            } else {
+                EXPECT_THROW(DateValue::checkFormat(pattern), IException);
+            }
+        }
+    }
+    EXPECT_GT(checked, 90) << "the table reached glibc's conversions";
+}
+
+TEST(DateValue, GnuFlagsWidthsAndZonesAreWrittenAsTheCLibraryWritesThem)
+{
+    for (const DateValue date : { DateValue(2, 9, 2015), DateValue(1, 1, 1000), DateValue(12, 31, 9999) }) {
+        for (const char* pattern : { "%-d", "%_d", "%^A", "%010Y", "%#Z", "%10A", "%-_^#0d", "%5Ey", "%_5Oe", "%^Ob",
+                 "%s", "%z", "%Z", "%-j", "%_3m", "%#b", "%^#a", "%1024Y" }) {
+            SCOPED_TRACE(pattern);
+            EXPECT_EQ(date.formatted(pattern), libraryWrites(date, pattern));
+        }
+    }
+    EXPECT_EQ(DateValue(2, 9, 2015).formatted("%-d.%-m. %^A"), "9.2. MONDAY");
+}
+
+TEST(DateValue, AFormatsBytesPassThroughUnchanged)
+{
+    EXPECT_EQ(DateValue(2, 9, 2015).formatted("caf\xE9 %Y \xFF\xFE"), "caf\xE9 2015 \xFF\xFE");
 }
 
 } // namespace

@@ -1,16 +1,18 @@
 #include "platform/Application.h"
 #include "shell/DatePick.h"
+#include "shell/Invocation.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -27,10 +29,9 @@ QWidget* shownWindow()
 // Runs the pick with `user` acting once the calendar is up and has the keyboard.
 struct Pick {
     FixedToday today { 2026, 12, 16 };
-    std::ostringstream out;
-    int code { -1 };
+    std::optional<DateValue> picked;
 
-    Pick(std::optional<DateValue> day, const std::string& format, std::function<void(QWidget&)> user)
+    Pick(const Invocation& invocation, std::function<void(QWidget&)> user)
     {
         QTimer::singleShot(0, [user] {
             QWidget* window = shownWindow();
@@ -42,47 +43,121 @@ struct Pick {
             for (QWidget* left : QApplication::topLevelWidgets())
                 left->close();
         });
-        code = pickDate(Application::current(), day, format, out);
+        picked = pickDate(Application::current(), invocation);
         settle();
     }
 };
+
+Invocation opening(std::optional<DateValue> day, DateRange range = {}, std::optional<std::string> title = {})
+{
+    Invocation invocation;
+    invocation.mode = Invocation::Mode::pick;
+    invocation.date = day;
+    invocation.range = range;
+    invocation.title = std::move(title);
+    return invocation;
+}
+
+QString focusedName()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->accessibleName() : "nothing has the focus";
+}
 
 void key(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
-TEST(DatePick, AChosenDayIsPrintedInTheFormatAndEndsWithZero)
+TEST(DatePick, TheChosenDayComesBackAsADate)
 {
-    const Pick pick(DateValue(2, 14, 2015), "%Y-%m-%d %A", [](QWidget& window) {
-        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Saturday 14 February 2015");
+    const Pick pick(opening(DateValue(2, 14, 2015)), [](QWidget& window) {
+        EXPECT_EQ(focusedName(), "Saturday 14 February 2015");
         EXPECT_TRUE(window.windowTitle().contains("12-16-26")) << "the title keeps today";
         key(Qt::Key_Right);
         key(Qt::Key_Return);
     });
-    EXPECT_EQ(pick.code, 0);
-    EXPECT_EQ(pick.out.str(), "2015-02-15 Sunday\n");
+    EXPECT_EQ(pick.picked, DateValue(2, 15, 2015));
 }
 
-TEST(DatePick, WithoutADateItOpensOnTodayAndPrintsEightDigits)
+TEST(DatePick, WithoutADateItOpensOnToday)
 {
-    const Pick pick(std::nullopt, "%Y%m%d", [](QWidget&) {
-        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Wednesday 16 December 2026, today");
+    const Pick pick(opening(std::nullopt), [](QWidget&) {
+        EXPECT_EQ(focusedName(), "Wednesday 16 December 2026, today");
         key(Qt::Key_Space);
     });
-    EXPECT_EQ(pick.code, 0);
-    EXPECT_EQ(pick.out.str(), "20261216\n");
+    EXPECT_EQ(pick.picked, DateValue(12, 16, 2026));
 }
 
-TEST(DatePick, EscapeOrClosingTheWindowPrintsNothingAndEndsWithOne)
+TEST(DatePick, EscapeOrClosingTheWindowGivesNoDay)
 {
-    const Pick escaped(DateValue(12, 31, 9999), "%Y", [](QWidget&) { key(Qt::Key_Escape); });
-    EXPECT_EQ(escaped.code, 1);
-    EXPECT_EQ(escaped.out.str(), "");
+    const Pick escaped(opening(DateValue(12, 31, 9999)), [](QWidget&) { key(Qt::Key_Escape); });
+    EXPECT_EQ(escaped.picked, std::nullopt);
 
-    const Pick closed(std::nullopt, "%Y", [](QWidget& window) { window.close(); });
-    EXPECT_EQ(closed.code, 1);
-    EXPECT_EQ(closed.out.str(), "");
+    const Pick closed(opening(std::nullopt), [](QWidget& window) { window.close(); });
+    EXPECT_EQ(closed.picked, std::nullopt);
+}
+
+TEST(DatePick, ATitleReplacesTheCalendarsOwn)
+{
+    const Pick pick(opening(std::nullopt, {}, "Due date \xC3\xA9"), [](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Due date \xC3\xA9"));
+    });
+}
+
+// The calendar's day button that shows `day` of the month on screen.
+QAbstractButton* dayButton(QWidget& window, int day)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text() == QString::number(day))
+            return button;
+    }
+    return nullptr;
+}
+
+TEST(DatePick, OnlyDaysInsideMinAndMaxCanBeFocusedOrChosen)
+{
+    const DateRange range { DateValue(2, 10, 2016), DateValue(3, 20, 2016) };
+    // Opened on today, far outside: the focus starts on the range's nearest end.
+    const Pick clicked(opening(std::nullopt, range), [](QWidget& window) {
+        EXPECT_EQ(focusedName(), "Sunday 20 March 2016");
+        EXPECT_FALSE(dayButton(window, 21)->isEnabled());
+        EXPECT_TRUE(dayButton(window, 20)->isEnabled());
+        QTest::mouseClick(dayButton(window, 25), Qt::LeftButton); // disabled: nothing happens
+        EXPECT_TRUE(window.isVisible());
+        key(Qt::Key_Right); // the range ends here
+        EXPECT_EQ(focusedName(), "Sunday 20 March 2016");
+        key(Qt::Key_PageUp);
+        key(Qt::Key_PageUp); // January lies wholly outside: the focus stops at the first day
+        EXPECT_EQ(focusedName(), "Wednesday 10 February 2016");
+        EXPECT_FALSE(dayButton(window, 9)->isEnabled());
+        QTest::mouseClick(dayButton(window, 11), Qt::LeftButton);
+    });
+    EXPECT_EQ(clicked.picked, DateValue(2, 11, 2016));
+}
+
+TEST(DatePick, ArrowsThatWouldLeaveTheRangeAreDisabled)
+{
+    const DateRange range { DateValue(2, 10, 2016), DateValue(3, 20, 2016) };
+    const Pick pick(opening(DateValue(2, 15, 2016), range), [](QWidget& window) {
+        const auto arrows = window.findChildren<QAbstractButton*>(); // the four arrows come last
+        const auto named = [&](const char* name) {
+            for (QAbstractButton* button : arrows) {
+                if (button->accessibleName() == name)
+                    return button;
+            }
+            return static_cast<QAbstractButton*>(nullptr);
+        };
+        EXPECT_FALSE(named("Previous month")->isEnabled());
+        EXPECT_TRUE(named("Next month")->isEnabled());
+        EXPECT_FALSE(named("Previous year")->isEnabled());
+        EXPECT_FALSE(named("Next year")->isEnabled());
+        named("Next month")->click();
+        EXPECT_TRUE(named("Previous month")->isEnabled());
+        EXPECT_FALSE(named("Next month")->isEnabled());
+        key(Qt::Key_Escape);
+    });
+    EXPECT_EQ(pick.picked, std::nullopt);
 }
 
 } // namespace
