@@ -53,6 +53,10 @@ Application::Application(int& argc, char** argv)
         const char* const platform = requestedTarget(argc, argv).platform;
         const PlatformStartGuard guard(programName(argc > 0 ? argv[0] : nullptr), platform ? platform : "");
         m_ownQApplication = std::make_unique<QApplication>(argc, argv);
+        // A platform may start without a screen (linuxfb without a framebuffer, say); the
+        // first window would then abort.
+        if (QGuiApplication::screens().isEmpty())
+            guard.fail("no screen to show a window on");
     }
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
     // Over the style the application would have had; the application takes it.

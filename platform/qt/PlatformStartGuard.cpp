@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +20,9 @@ std::string quotedName(const std::string& text)
 
 std::string firstLine(const std::string& text)
 {
-    return text.substr(0, text.find('\n'));
+    std::string line = text.substr(0, text.find('\n'));
+    line.erase(line.find_last_not_of(" \t.") + 1);
+    return line;
 }
 } // namespace
 
@@ -31,10 +34,7 @@ struct PlatformStartGuardHandler {
             current->m_said.push_back(text);
             return;
         }
-        const std::string line = current->failureLine(text) + "\n";
-        // Nothing was chosen yet: ending here loses nothing, and skips the toolkit's abort.
-        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
-        std::_Exit(PlatformStartGuard::failureExitCode);
+        current->fail(text);
     }
 };
 
@@ -56,22 +56,38 @@ PlatformStartGuard::~PlatformStartGuard()
 
 std::string PlatformStartGuard::failureLine(const std::string& fatal) const
 {
-    std::string platform = m_platform;
-    std::string why;
+    // Each platform the toolkit tried, in order, with why it failed. A plugin's own words
+    // come before the loader's message that names it.
+    std::vector<std::pair<std::string, std::string>> tried;
+    std::string pendingReason;
     for (const std::string& said : m_said) {
         if (said.find("Could not find the Qt platform plugin") != std::string::npos) {
-            platform = quotedName(said);
-            why = "its plugin is not installed";
+            const std::string name = quotedName(said);
+            tried.emplace_back(name,
+                name == "wayland" ? "its plugin, in Debian's qt6-wayland, is not installed" : "its plugin is not installed");
         } else if (said.find("Could not load the Qt platform plugin") != std::string::npos) {
-            platform = quotedName(said);
-            why = "its plugin could not start";
-        } else if (why.empty() && !said.empty()) {
-            why = firstLine(said);
+            tried.emplace_back(quotedName(said), pendingReason.empty() ? "its plugin did not start" : pendingReason);
+            pendingReason.clear();
+        } else if (pendingReason.empty() && !said.empty()) {
+            pendingReason = firstLine(said);
         }
     }
-    if (why.empty())
-        why = firstLine(fatal);
-    const std::string named = platform.empty() ? "the default window-system platform" : "the platform '" + platform + "'";
-    return m_program + ": cannot open a window with " + named + ": " + why
-        + "; run it on a desktop, under 'xvfb-run -a', or with '-platform offscreen'";
+    if (tried.empty())
+        tried.emplace_back(m_platform, !pendingReason.empty() ? pendingReason : !fatal.empty() ? firstLine(fatal) : "it did not start");
+    std::string line = m_program + ": cannot open a window";
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const auto& [platform, why] = tried[i];
+        line += (i == 0 ? " with " : ", nor with ")
+            + (platform.empty() ? std::string("the default window-system platform") : "the platform '" + platform + "'")
+            + " (" + why + ")";
+    }
+    return line + "; run it on a desktop, under 'xvfb-run -a', or with '-platform offscreen'";
+}
+
+void PlatformStartGuard::fail(const std::string& fatal) const
+{
+    const std::string line = failureLine(fatal) + "\n";
+    // Nothing was chosen yet: ending here loses nothing, and skips the toolkit's abort.
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+    std::_Exit(failureExitCode);
 }

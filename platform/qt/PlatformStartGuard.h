@@ -21,6 +21,8 @@ public:
 
     // The line for a failed start, from what the toolkit said.
     std::string failureLine(const std::string& fatal) const;
+    // Says that line and ends the program with failureExitCode.
+    [[noreturn]] void fail(const std::string& fatal) const;
 
 private:
     std::string m_program;

@@ -3,6 +3,7 @@
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
@@ -23,6 +24,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,25 @@ TEST_F(EndToEnd, SelectDateOpensACalendarOnTodaysMonth)
     EXPECT_EQ(calendar.monthLabel().text(), "December");
     expectMonth(calendar, year(2026) / December);
     EXPECT_EQ(calendar.owner(), static_cast<IWindow*>(&mainWindow->clientCanvas()));
+}
+
+TEST_F(EndToEnd, AClockOutsideTheCalendarsDatesIsToldAndTheWindowStaysUsable)
+{
+    std::vector<std::string> told;
+    MessageBox::setScript([&](const std::string& text) {
+        told.push_back(text);
+        return MessageBox::ok;
+    });
+    {
+        const FixedToday farFuture(10001, 1, 1);
+        click(mainWindow->selectDateButton());
+        EXPECT_EQ(mainWindow->calendarVariable().heldPart(), nullptr) << "no calendar opened";
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told.front().find("outside"), std::string::npos) << told.front();
+    }
+    MessageBox::setScript({});
+    settle();
+    EXPECT_TRUE(selectDate().isVisible()) << "with the clock back, Select Date works again";
 }
 
 TEST_F(EndToEnd, TheFourPictureButtonsStepMonthsAndYears)

@@ -71,6 +71,14 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         { { "--pick", "--format", "%Q" }, "%Q" },
         { { "--pick", "--format", "100%" }, "100%" },
         { { "--date", "2015-02-14" }, "--pick" },
+        { { "--title", "Due" }, "--pick" },
+        { { "--min", "2015-02-14" }, "--pick" },
+        { { "--pick", "--min", "2016-13-01" }, "2016-13-01" },
+        { { "--pick", "--min", "2016-03-01", "--max", "2016-02-01" }, "2016-03-01" },
+        { { "--pick", "--date", "2016-04-01", "--max", "2016-03-31" }, "2016-04-01" },
+        { { "--pick", "--date", "2016-01-31", "--min", "2016-02-01" }, "--min" },
+        { { "--pick", "--format", "%Ed|%OY" }, "%Ed" },
+        { { "--pick", "--format", "%2000Y" }, "%2000Y" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -85,10 +93,41 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
     EXPECT_NE(dateMessage.find("YYYYMMDD"), std::string::npos);
 }
 
+TEST(Invocation, TitleAndRangeGoWithPick)
+{
+    const auto read = readArguments({ "--pick", "--title", "Due \xE9", "--min=2016-02-10", "--max", "20160320",
+        "--format", "caf\xE9 %-d %s %z" });
+    ASSERT_TRUE(std::holds_alternative<Invocation>(read)) << std::get<std::string>(read);
+    const Invocation& invocation = std::get<Invocation>(read);
+    EXPECT_EQ(invocation.title, "Due \xE9") << "bytes pass through unchanged";
+    EXPECT_EQ(invocation.range, (DateRange { DateValue(2, 10, 2016), DateValue(3, 20, 2016) }));
+    EXPECT_EQ(invocation.format, "caf\xE9 %-d %s %z");
+    EXPECT_EQ(std::get<Invocation>(readArguments({ "--pick" })).range, DateRange {});
+}
+
+TEST(Invocation, TheToolkitSeesItsOwnOptionsInTheSpellingItReads)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::vector<std::string> toolkit;
+    } cases[] = {
+        { { "--pick", "--date", "2015-02-14" }, { "dorvex" } },
+        { { "--platform=offscreen", "--display=:1" }, { "dorvex", "-platform", "offscreen", "-display", ":1" } },
+        { { "-platform", "offscreen", "--pick", "--title=T" }, { "dorvex", "-platform", "offscreen" } },
+        { { "-reverse", "--format", "%Y", "--pick", "-style=Fusion" }, { "dorvex", "-reverse", "-style", "Fusion" } },
+    };
+    for (const auto& c : cases) {
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Invocation>(read)) << std::get<std::string>(read);
+        EXPECT_EQ(std::get<Invocation>(read).toolkitArguments, c.toolkit);
+    }
+}
+
 TEST(Invocation, HelpListsEveryOptionAndVersionNamesTheProgram)
 {
     const std::string usage = Invocation::usage();
-    for (const char* option : { "--pick", "--date DATE", "--format FORMAT", "--help", "--version", "-platform" })
+    for (const char* option : { "--pick", "--date DATE", "--format FORMAT", "--title TEXT", "--min DATE", "--max DATE",
+             "--help", "--version", "-platform", "  3  " })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(Invocation::version().rfind("dorvex ", 0), 0u);
 }

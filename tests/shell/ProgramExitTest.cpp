@@ -1,0 +1,110 @@
+// The program as a shell script runs it: its exit code and the one line it says on error,
+// for outputs that cannot take the result and for platforms that cannot show a window.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string said; // standard error
+};
+
+// Runs `<prefix> dorvex <arguments>` through the shell, which applies `redirections` to it;
+// standard error is read back. The prefix sets the scene: "env -u DISPLAY", "faketime ...".
+Outcome run(const std::string& prefix, const std::string& arguments, const std::string& redirections = "")
+{
+    // The tests' own platform is not the program's: it picks one as a desktop session would.
+    const std::string command = "unset QT_QPA_PLATFORM; export XDG_RUNTIME_DIR=\"$(mktemp -d)\"; " + prefix + " " DORVEX_PROGRAM " "
+        + arguments + " 2>&1 >/dev/null " + redirections + " </dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string said;
+    std::array<char, 4096> chunk {};
+    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+        said.append(chunk.data(), got);
+    const int status = pclose(pipe);
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), said };
+}
+
+bool oneLine(const std::string& said)
+{
+    return !said.empty() && said.find('\n') == said.size() - 1;
+}
+
+TEST(ProgramExit, AnOutputThatCannotBeWrittenEndsWithThreeAndSaysWhy)
+{
+    const struct {
+        const char* arguments;
+        const char* redirections;
+        const char* said;
+    } cases[] = {
+        { "--help", ">/dev/full", "dorvex: cannot write the help: No space left on device" },
+        { "--version", ">/dev/full", "dorvex: cannot write the version: No space left on device" },
+        { "--version", ">&-", "dorvex: cannot write the version: Bad file descriptor" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments) + " " + c.redirections);
+        const Outcome outcome = run("", c.arguments, c.redirections);
+        EXPECT_EQ(outcome.code, 3);
+        EXPECT_EQ(outcome.said, std::string(c.said) + "\n");
+    }
+    EXPECT_EQ(run("", "--version").code, 0);
+}
+
+TEST(ProgramExit, APlatformThatCannotShowAWindowEndsWithTwoInOneLine)
+{
+    const struct {
+        const char* prefix;
+        const char* arguments;
+        const char* named; // what the line must name
+    } cases[] = {
+        { "", "-platform bogus", "'bogus'" },
+        { "", "--platform=bogus", "'bogus'" },
+        { "env QT_QPA_PLATFORM=bogus", "--pick", "'bogus'" },
+        { "", "-platform linuxfb", "'linuxfb'" },
+        { "", "-platform eglfs", "'eglfs'" },
+        { "env -u DISPLAY WAYLAND_DISPLAY=dorvex-test-nothing-here", "--pick", "wayland" },
+        { "env QT_QPA_PLATFORM=wayland", "--pick", "'wayland'" },
+        { "env -u DISPLAY -u WAYLAND_DISPLAY", "", "DISPLAY" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + c.arguments);
+        const Outcome outcome = run(c.prefix, c.arguments);
+        EXPECT_EQ(outcome.code, 2) << outcome.said;
+        EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
+        EXPECT_NE(outcome.said.find(c.named), std::string::npos) << outcome.said;
+        EXPECT_NE(outcome.said.find("offscreen"), std::string::npos) << "it says what to do: " << outcome.said;
+    }
+}
+
+TEST(ProgramExit, ABadValueIsRepeatedShortAndOnOneLine)
+{
+    const std::string huge(100 * 1024, 'x'); // an argument may have 128 KiB at most
+    const std::string cases[] = { "--pick --date \"$(printf '2015\\n02\\033[31m14')\"", "--pick --format '%Ed|%OY'",
+        "--bogus" + huge, "--pick --date " + huge, "--pick --title" };
+    for (const std::string& arguments : cases) {
+        SCOPED_TRACE(arguments.substr(0, 40));
+        const Outcome outcome = run("", arguments);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
+        EXPECT_LT(outcome.said.size(), 200u) << outcome.said;
+        EXPECT_EQ(outcome.said.find('\x1b'), std::string::npos) << "no control character reaches the terminal";
+    }
+}
+
+TEST(ProgramExit, PickWithoutADateOnAClockOutsideTheCalendarEndsWithTwo)
+{
+    for (const char* clock : { "10001-01-01 12:00:00", "0999-06-01 12:00:00" }) {
+        SCOPED_TRACE(clock);
+        const Outcome outcome = run("faketime '" + std::string(clock) + "'", "--pick -platform offscreen");
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
+        EXPECT_NE(outcome.said.find("--date"), std::string::npos) << outcome.said;
+    }
+}
+
+} // namespace
