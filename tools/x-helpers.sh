@@ -47,9 +47,10 @@ window() { poll "a window named '$1'" visibleWindow "$1" >/dev/null && visibleWi
 gone() { poll "the window named '$1' to close" noVisibleWindow "$1"; }
 # Returns once the window named so is active and has the keyboard, so a key press goes there.
 active() {
-    poll "the window named '$1' to be active" activeWindowIs "$1" || return 1
     local id
-    id=$(visibleWindow "$1") && poll "the keyboard to reach the window named '$1'" keyboardIn "$id"
+    id=$(window "$1") || return 1
+    poll "the window named '$1' to be active" activeWindowIs "$1" || return 1
+    poll "the keyboard to reach the window named '$1'" keyboardIn "$id"
 }
 
 # The controls' rectangles as the program lays them out: x and y of the lower-left corner,
