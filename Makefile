@@ -30,11 +30,12 @@ install: build
 # A Debian package, its dependencies worked out from the binary.
 package: build
 	@sh tools/install-deps.sh dpkg-dev file
+	rm -f $(BUILD)/dorvex_*.deb
 	cd $(BUILD) && cpack -G DEB
 
 # The desktop files validate, and the package installs here and runs from the PATH.
 check-install: package
-	@sh tools/install-deps.sh desktop-file-utils appstream
+	@sh tools/install-deps.sh desktop-file-utils appstream lintian
 	bash tools/check-install.sh $(BUILD)
 
 # Checks on a real X server with a window manager, driven by real X input.

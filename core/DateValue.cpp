@@ -178,6 +178,9 @@ void DateValue::checkFormat(std::string_view pattern)
     constexpr std::string_view plain = "%ABCDFGHIMPRSTUVWXYZabcdeghjklmnprstuwxyz";
     constexpr std::string_view withE = "%CPRTXYZcnprstuxyz";
     constexpr std::string_view withO = "%BCGHIMPRSTUVWZbdeghjklmnprstuwyz";
+    // strftime reads a C string: a NUL would silently end the format there.
+    if (pattern.find('\0') != std::string_view::npos)
+        throw IException("The format holds a NUL byte.");
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%')
             continue;

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The desktop files validate, the Debian package installs on this machine, and the installed
-# program runs from the PATH: `tools/check-install.sh <build folder>` (after `make package`).
+# The desktop files validate, lintian finds nothing to warn of in the Debian package, the
+# package installs on this machine, and the installed program runs from the PATH: `tools/check-install.sh <build folder>` (after `make package`).
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
 desktop-file-validate data/org.dorvex.Dorvex.desktop
-appstreamcli validate --no-net data/org.dorvex.Dorvex.metainfo.xml
+appstreamcli validate --no-net "$build/data/org.dorvex.Dorvex.metainfo.xml"
 deb=$(ls "$build"/dorvex_*.deb)
+# Debian's own package checker: any error or warning fails the check.
+lintian --fail-on error,warning --display-info "$deb"
+echo "lintian: no error, no warning"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$(realpath "$deb")"

@@ -10,7 +10,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in controller calendar; do
+for target in controller calendar invocation; do
     mkdir -p "$work/$target"
     echo "fuzzing $target for $seconds s"
     "$build/fuzz/dorvex_fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \

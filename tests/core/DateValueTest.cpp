@@ -210,6 +210,7 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
         SCOPED_TRACE(bad);
         EXPECT_THROW(date.formatted(bad), IException);
     }
+    EXPECT_THROW(date.formatted(std::string_view("%Y\0%m", 5)), IException) << "a NUL would end the format early";
 }
 
 // What glibc's strftime makes of a pattern for local midnight of `date`, and whether it took

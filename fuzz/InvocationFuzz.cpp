@@ -1,0 +1,86 @@
+// Feeds the command line arbitrary arguments, and the date format arbitrary patterns. A wrong
+// command line gets one short line without control characters; a good one holds a date
+// range in order, a day inside it and a format that writes every date; a format that the
+// check accepts is written exactly as the C library's strftime writes it.
+#include "core/DateValue.h"
+#include "core/IException.h"
+#include "shell/Invocation.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+std::string libraryWrites(const DateValue& date, const std::string& pattern)
+{
+    std::tm fields {};
+    fields.tm_year = date.year() - 1900;
+    fields.tm_mon = date.month() - 1;
+    fields.tm_mday = date.day();
+    fields.tm_isdst = -1;
+    std::mktime(&fields);
+    std::vector<char> buffer(pattern.size() * (DateValue::maximumFieldWidth + 128) + 2);
+    const std::string marked = pattern + '.';
+    const std::size_t length = std::strftime(buffer.data(), buffer.size(), marked.c_str(), &fields);
+    return length ? std::string(buffer.data(), length - 1) : "(too long)";
+}
+
+void checkFormat(const std::string& pattern, const DateValue& date)
+{
+    try {
+        DateValue::checkFormat(pattern);
+    } catch (const IException&) {
+        return;
+    }
+    check(date.formatted(pattern) == libraryWrites(date, pattern), "an accepted format is written as strftime writes it");
+}
+
+void checkCommandLine(const std::vector<std::string>& arguments)
+{
+    std::vector<const char*> argv { "dorvex" };
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    const auto read = Invocation::read(static_cast<int>(argv.size()), argv.data());
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        check(!error->empty() && error->size() < 400, "an error is one short line");
+        for (const char c : *error)
+            check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "an error holds no control character");
+        return;
+    }
+    const Invocation& invocation = std::get<Invocation>(read);
+    check(invocation.range.first.julianDayNumber() <= invocation.range.last.julianDayNumber(), "the range is in order");
+    check(!invocation.date || invocation.range.contains(*invocation.date), "the day lies in the range");
+    for (const DateValue day : { invocation.range.first, invocation.range.last })
+        day.formatted(invocation.format); // throws, and so fails, for a format that slipped through
+    check(!invocation.toolkitArguments.empty(), "the toolkit gets the program's name");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const DateValue date(input.ConsumeIntegralInRange(1, 12), input.ConsumeIntegralInRange(1, 28),
+        input.ConsumeIntegralInRange(DateValue::minimumYear, DateValue::maximumYear));
+    std::vector<std::string> arguments;
+    while (input.remaining_bytes() > 0 && arguments.size() < 12)
+        arguments.push_back(input.ConsumeRandomLengthString(64));
+    if (!arguments.empty())
+        checkFormat(arguments.front(), date);
+    checkCommandLine(arguments);
+    return 0;
+}
