@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <optional>
 
@@ -9,4 +10,6 @@ public:
     static std::time_t now();
     // Pins `now()` to `fixed`, or back to the real clock with std::nullopt.
     static void setFixedTime(std::optional<std::time_t> fixed);
+    // How long until the next local midnight, by the wall clock at `now()`.
+    static std::chrono::seconds untilLocalMidnight();
 };

@@ -9,6 +9,7 @@
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
+#include "platform/Timer.h"
 
 #include <array>
 
@@ -40,6 +41,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, rect, style, title)
     , m_todayDate(DateValue::today())
     , m_focusDay(m_todayDate.day())
+    , m_markedToday(m_todayDate)
 {
     partWindowId = classWindowId(partWindowId, windowId);
     makeControls();
@@ -54,6 +56,8 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     m_clientCanvas->setBackgroundColor(Color::darkBlue);
     showPlaceholders();
     describeControls();
+    m_todayWatch = std::make_unique<Timer>([this] { watchToday(); });
+    watchToday();
 }
 
 Calendar::~Calendar()

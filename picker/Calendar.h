@@ -23,6 +23,7 @@ class FrameTitle;
 class PictureButton;
 class PushButton;
 class StaticText;
+class Timer;
 
 // The date-picker window: one month as 37 day buttons under the weekday initials, the month
 // name between two month buttons above, the year between two year buttons below. Pressing
@@ -102,6 +103,8 @@ public:
 protected:
     void dispatchNotificationEvent(const INotificationEvent& event) override;
     bool keyPressed(const KeyPress& key) override;
+    // Down a month (with Shift a year) a notch, through the arrow buttons' own clicks.
+    void wheelTurned(int notches, bool shift) override;
 
 private:
     // Construction (Calendar.cpp): the controls from the layout tables, then their texts.
@@ -122,6 +125,9 @@ private:
     void layoutStarted();
     // Disables the days outside the range and the arrows that would leave it.
     void applyRange();
+    // Moves today's mark once the local date has changed, and looks again before the next
+    // midnight, or within a minute, so a changed clock or a resumed machine is seen too.
+    void watchToday();
     // The grid's one Tab stop goes to `cell`.
     void moveTabStop(int cell);
     void nameDays();
@@ -157,4 +163,7 @@ private:
     int m_markedCell { 0 };
     int m_tabStopCell { 0 };
     DateRange m_range;
+    // The day marked as today; the title keeps m_todayDate, the day the window opened.
+    DateValue m_markedToday;
+    std::unique_ptr<Timer> m_todayWatch;
 };

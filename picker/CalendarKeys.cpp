@@ -1,4 +1,4 @@
-// The calendar window by keyboard. Which day a key reaches is the grid-focus model's answer;
+// The calendar window by keyboard and wheel. Which day a key reaches is the grid-focus model's answer;
 // the window only maps keys to moves and presses the arrow button the model names, so a
 // step by key runs the same links as a click.
 #include "picker/Calendar.h"
@@ -9,6 +9,7 @@
 #include "platform/PushButton.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -87,6 +88,15 @@ void Calendar::focusShownDay(DateValue day)
     const int cell = GridFocus().cellOf(day);
     moveTabStop(cell);
     buttonForCell(cell).setFocus();
+}
+
+void Calendar::wheelTurned(int notches, bool shift)
+{
+    const GridFocus::Arrow back = shift ? GridFocus::Arrow::previousYear : GridFocus::Arrow::previousMonth;
+    const GridFocus::Arrow on = shift ? GridFocus::Arrow::nextYear : GridFocus::Arrow::nextMonth;
+    // Past the range's ends the arrow is disabled, or the controller keeps its month.
+    for (int i = 0; i < std::abs(notches); ++i)
+        arrowButton(*this, notches < 0 ? back : on).click();
 }
 
 bool Calendar::keyPressed(const KeyPress& key)

@@ -3,11 +3,14 @@
 #include "picker/Calendar.h"
 
 #include "calendar/CalCtrl.h"
+#include "core/Clock.h"
+#include "core/IException.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/ControlGroup.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
+#include "platform/Timer.h"
 
 #include <algorithm>
 #include <string>
@@ -60,7 +63,7 @@ void Calendar::layoutStarted()
     m_focusDay = std::min(m_focusDay, DateValue::daysInMonth(first.month(), first.year()));
     if (const DateValue nearest = m_range.clamp(focusDate()); nearest.month() == first.month())
         m_focusDay = nearest.day();
-    const int todaysCell = m_calCtrl->cellOf(m_todayDate);
+    const int todaysCell = m_calCtrl->cellOf(m_markedToday);
     if (todaysCell != m_markedCell) {
         if (m_markedCell)
             buttonForCell(m_markedCell).setMarked(false);
@@ -111,6 +114,21 @@ void Calendar::applyRange()
     m_nextYearButton->enable(offersADay(1, 0));
 }
 
+void Calendar::watchToday()
+{
+    try {
+        if (const DateValue today = DateValue::today(); today != m_markedToday) {
+            m_markedToday = today;
+            layoutStarted(); // the same month: only the mark and the names change
+        }
+    } catch (const IException&) {
+        // A clock outside the calendar's dates: the mark stays where it was.
+    }
+    constexpr auto lookAgainWithin = std::chrono::minutes(1);
+    m_todayWatch->start(std::min<std::chrono::milliseconds>(Clock::untilLocalMidnight() + std::chrono::seconds(1),
+        lookAgainWithin));
+}
+
 void Calendar::moveTabStop(int cell)
 {
     if (cell == m_tabStopCell)
@@ -136,7 +154,7 @@ void Calendar::nameDays()
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
         const int day = cell - firstCell + 1;
         const bool inside = day >= 1 && day <= length;
-        const bool today = inside && DateValue(first.month(), day, first.year()) == m_todayDate;
+        const bool today = inside && DateValue(first.month(), day, first.year()) == m_markedToday;
         buttonForCell(cell).setAccessibleName(inside
                 ? DateValue::weekdayName((first.weekdayIndex() + static_cast<unsigned>(day - 1)) % 7) + " "
                     + std::to_string(day) + " " + shownMonth + (today ? ", today" : "")

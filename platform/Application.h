@@ -11,8 +11,8 @@ class QApplication;
 
 // The one application object of the process. It runs the event loop, which ends when no
 // frame window without an owner is left open; closes frames asked to close later and deletes
-// self-deleting frames once the current event has been handled; and drops the second click
-// of a double-click whose first click opened a window.
+// self-deleting frames once the current event has been handled; and lets the second click
+// of a double-click count only in the window that received the first.
 class Application {
 public:
     // The arguments go to the toolkit unchanged, so its own options work.

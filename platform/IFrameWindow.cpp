@@ -37,6 +37,7 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     auto* frameWidget = static_cast<FrameWidget*>(widget());
     frameWidget->onClose = [this] { close(); };
     frameWidget->onKey = [this](const QKeyEvent& event) { return keyPressed(toKeyPress(event)); };
+    frameWidget->onWheel = [this](int notches, bool shift) { wheelTurned(notches, shift); };
     frameWidget->setWindowTitle(QString::fromStdString(title));
     constexpr Decorations d = nominalDecorations;
     // The controls are laid out for this one size: the window manager offers no resize.

@@ -76,6 +76,9 @@ public:
 protected:
     // Returns whether the frame used the key; the default uses none.
     virtual bool keyPressed(const KeyPress& /*key*/) { return false; }
+    // The mouse wheel turned over the frame by whole notches, down (towards the user)
+    // positive, with Shift held or not; the default ignores it.
+    virtual void wheelTurned(int /*notches*/, bool /*shift*/) { }
 
 private:
     void forgetOwned(IFrameWindow* owned);

@@ -3,13 +3,14 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
-// Drops the second click of a double-click whose first click opened a window. Such a window
-// (a calendar, say) may open right under the pointer, and the second click would then press
-// whatever lies there. The second click reaches the toolkit as a press marked as part of a
+// The second click of a double-click counts only in the window that received the first.
+// A window may open or close under the pointer between the two (a calendar opened over
+// "Select Date", or closed by a chosen day that lay over it), and the second click would
+// then press whatever lies there now. It reaches the toolkit as a press marked as part of a
 // double-click, which widgets ignore, and a double-click event, which they treat as a press.
-// A single click after the window has appeared is an ordinary press and counts at once.
 class DoubleClickGuard final : public QObject {
 public:
     using QObject::QObject;
@@ -17,17 +18,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget)
+            return false;
         switch (event->type()) {
-        case QEvent::Show:
-            if (const auto* widget = qobject_cast<const QWidget*>(watched); widget && widget->isWindow())
-                m_windowOpenedSincePress = true;
-            break;
         case QEvent::MouseButtonPress:
             if (!(static_cast<const QMouseEvent*>(event)->flags() & Qt::MouseEventCreatedDoubleClick))
-                m_windowOpenedSincePress = false;
+                m_firstClickWindow = widget->window();
             break;
         case QEvent::MouseButtonDblClick:
-            return m_windowOpenedSincePress;
+            return widget->window() != m_firstClickWindow;
         default:
             break;
         }
@@ -35,5 +35,5 @@ protected:
     }
 
 private:
-    bool m_windowOpenedSincePress { false };
+    QPointer<const QWidget> m_firstClickWindow;
 };

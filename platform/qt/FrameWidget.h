@@ -4,16 +4,23 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
 
 // The top-level widget of a frame window: its client fills it, the window manager's close
-// button becomes the frame's own close(), and keys no control took go to the frame.
+// button becomes the frame's own close(), and keys and wheel turns no control took go to
+// the frame.
 class FrameWidget : public QWidget {
 public:
+    // One wheel notch, as the toolkit measures it.
+    static constexpr int unitsPerNotch = 120;
+
     std::function<void()> onClose;
     std::function<bool(const QKeyEvent&)> onKey;
+    // Whole notches, down (towards the user) positive; with Shift held or not.
+    std::function<void(int notches, bool shift)> onWheel;
 
     void setClient(QWidget* client)
     {
@@ -41,6 +48,24 @@ protected:
             QWidget::keyPressEvent(event);
     }
 
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const auto handler = onWheel;
+        if (!handler) {
+            QWidget::wheelEvent(event);
+            return;
+        }
+        event->accept();
+        // A touchpad sends small deltas: they add up to a notch. Some platforms turn a
+        // vertical turn with Shift into a horizontal one.
+        const QPoint delta = event->angleDelta();
+        m_wheelUnits += delta.y() != 0 ? delta.y() : delta.x();
+        const int notches = m_wheelUnits / unitsPerNotch;
+        m_wheelUnits -= notches * unitsPerNotch;
+        if (notches != 0)
+            handler(-notches, event->modifiers() & Qt::ShiftModifier);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
@@ -50,4 +75,5 @@ protected:
 
 private:
     QPointer<QWidget> m_client;
+    int m_wheelUnits { 0 };
 };

@@ -1,3 +1,4 @@
+#include "core/Clock.h"
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "support/FixedToday.h"
@@ -266,6 +267,30 @@ TEST(DateValue, GnuFlagsWidthsAndZonesAreWrittenAsTheCLibraryWritesThem)
 TEST(DateValue, AFormatsBytesPassThroughUnchanged)
 {
     EXPECT_EQ(DateValue(2, 9, 2015).formatted("caf\xE9 %Y \xFF\xFE"), "caf\xE9 2015 \xFF\xFE");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Clock, CountsTheSecondsToTheNextLocalMidnight)
+{
+    const struct {
+        int hour, minute, second;
+        long long seconds;
+    } cases[] = { { 12, 0, 0, 43200 }, { 23, 59, 59, 1 }, { 0, 0, 0, 86400 } };
+    for (const auto& c : cases) {
+        std::tm at {};
+        at.tm_year = 2026 - 1900;
+        at.tm_mon = 11;
+        at.tm_mday = 16;
+        at.tm_hour = c.hour;
+        at.tm_min = c.minute;
+        at.tm_sec = c.second;
+        Clock::setFixedTime(timegm(&at)); // the tests run in UTC
+        EXPECT_EQ(Clock::untilLocalMidnight().count(), c.seconds) << c.hour << ":" << c.minute << ":" << c.second;
+    }
+    Clock::setFixedTime(std::nullopt);
 }
 
 } // namespace

@@ -9,17 +9,22 @@
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
+#include "core/Clock.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
+#include <QWheelEvent>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -302,6 +307,84 @@ TEST(CalendarLook, TheFrameKeepsItsDesignedSize)
     const QWidget* frame = shown.calendar->widget();
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
     EXPECT_EQ(frame->size(), QSize(303 - 8, 320 - 30));
+}
+
+} // namespace
+
+namespace {
+
+// Turns the wheel by `units` (120 a notch; up positive, as Qt counts) over the calendar. The
+// toolkit hands a real turn that a control ignores on to the frame; a made-up event goes only
+// where it is sent, so it is sent to the frame.
+void turnWheel(const Calendar& calendar, int units, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* widget = calendar.widget();
+    const QPointF centre = QPointF(widget->rect().center());
+    QWheelEvent event(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, units), Qt::NoButton, modifiers,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST(CalendarWheel, ANotchStepsAMonthOrWithShiftAYearAsTheArrowsDo)
+{
+    ShownCalendar shown;
+    Calendar& calendar = *shown.calendar;
+    Recorder byWheel, byClick;
+    byWheel.startWatching(calendar.calCtrl());
+    turnWheel(calendar, -120); // down
+    EXPECT_EQ(calendar.calCtrl().date(), DateValue(1, 1, 2027));
+    byWheel.stopWatching(calendar.calCtrl());
+    byClick.startWatching(calendar.calCtrl());
+    click(calendar.prevMonthButton());
+    byClick.stopWatching(calendar.calCtrl());
+    turnWheel(calendar, 120); // up: back to December 2026
+    EXPECT_EQ(calendar.calCtrl().date(), DateValue(11, 1, 2026));
+    EXPECT_EQ(byWheel.texts().size(), byClick.texts().size()) << "a notch notifies as a click does";
+
+    turnWheel(calendar, -120, Qt::ShiftModifier);
+    EXPECT_EQ(calendar.calCtrl().date(), DateValue(11, 1, 2027)) << "Shift: a year";
+    for (int i = 0; i < 3; ++i)
+        turnWheel(calendar, 30); // a touchpad's small deltas
+    EXPECT_EQ(calendar.calCtrl().date(), DateValue(11, 1, 2027)) << "90 units are less than a notch";
+    turnWheel(calendar, 30);
+    EXPECT_EQ(calendar.calCtrl().date(), DateValue(10, 1, 2027)) << "the fourth makes one";
+}
+
+TEST(CalendarWheel, NothingHappensPastTheLastSupportedMonth)
+{
+    const FixedToday today(9999, 12, 20);
+    std::unique_ptr<Calendar> calendar = makeCalendar();
+    calendar->initializePart();
+    turnWheel(*calendar, -240);
+    turnWheel(*calendar, -120, Qt::ShiftModifier);
+    EXPECT_EQ(calendar->calCtrl().date(), DateValue(12, 1, 9999));
+    EXPECT_EQ(calendar->monthLabel().text(), "December");
+    calendar->close();
+}
+
+TEST(CalendarToday, TheMarkMovesAtLocalMidnightWhileTheTitleKeepsTheOpeningDay)
+{
+    std::tm lastSecond {};
+    lastSecond.tm_year = 2026 - 1900;
+    lastSecond.tm_mon = 11;
+    lastSecond.tm_mday = 16;
+    lastSecond.tm_hour = 23;
+    lastSecond.tm_min = 59;
+    lastSecond.tm_sec = 59;
+    const std::time_t beforeMidnight = timegm(&lastSecond); // the tests run in UTC
+    Clock::setFixedTime(beforeMidnight);
+    std::unique_ptr<Calendar> calendar = makeCalendar();
+    calendar->initializePart();
+    EXPECT_TRUE(calendar->buttonForCell(18).isMarked());
+
+    Clock::setFixedTime(beforeMidnight + 2); // 00:00:01 on the 17th
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->buttonForCell(19).isMarked(); }, 5000))
+        << "the mark moves to the 17th within a second or two of midnight";
+    EXPECT_FALSE(calendar->buttonForCell(18).isMarked());
+    EXPECT_EQ(calendar->buttonForCell(19).accessibleName(), "Thursday 17 December 2026, today");
+    EXPECT_EQ(calendar->title(), "Current Date - 12-16-26") << "the title keeps the day it opened on";
+    Clock::setFixedTime(std::nullopt);
+    calendar->close();
 }
 
 } // namespace

@@ -185,22 +185,50 @@ TEST_F(EndToEnd, ASecondSelectDateLeavesExactlyOneCalendarAndItFillsTheFields)
 }
 
 // A double-click reaches a widget as a click, then a double-click event and a release.
-TEST_F(EndToEnd, TheSecondClickOfADoubleClickOnSelectDateDoesNothing)
+void doubleClick(const IWindow& control)
+{
+    QTest::mouseDClick(control.widget(), Qt::LeftButton);
+    QTest::mouseRelease(control.widget(), Qt::LeftButton);
+}
+
+TEST_F(EndToEnd, BothClicksOfADoubleClickOnSelectDateLeaveOneCalendarAndChooseNothing)
 {
     click(mainWindow->selectDateButton());
-    const Calendar* opened = mainWindow->calendarVariable().heldPart();
-    QTest::mouseDClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
-    QTest::mouseRelease(mainWindow->selectDateButton().widget(), Qt::LeftButton);
+    doubleClick(mainWindow->selectDateButton()); // the second click counts: same window
     settle();
     const Calendar* calendar = mainWindow->calendarVariable().heldPart();
-    ASSERT_EQ(calendar, opened) << "no second calendar";
+    ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
-    EXPECT_EQ(Application::current().openFrameCount(), 2u);
+    EXPECT_EQ(Application::current().openFrameCount(), 2u) << "the main window and one calendar";
     EXPECT_EQ(mainWindow->dateField().text(), "");
-    EXPECT_EQ(mainWindow->yyyymmddField().text(), "");
 
     // A single click right after it appeared counts at once.
     pickDay(*calendar, 9);
+    EXPECT_EQ(mainWindow->yyyymmddField().text(), "20261209");
+}
+
+TEST_F(EndToEnd, SelectDateEscapeSelectDateWithinTheDoubleClickTimeOpensACalendar)
+{
+    QTest::keyClick(selectDate().widget(), Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(Application::current().openFrameCount(), 1u) << "Escape closed the calendar";
+    doubleClick(mainWindow->selectDateButton()); // the same window took the first click
+    settle();
+    ASSERT_NE(mainWindow->calendarVariable().heldPart(), nullptr);
+    EXPECT_TRUE(mainWindow->calendarVariable().heldPart()->isVisible());
+}
+
+TEST_F(EndToEnd, TheSecondClickOfADoubleClickThatChoseADayDoesNotReachTheMainWindow)
+{
+    // A day that lies over "Select Date": the first click chooses it and closes the calendar,
+    // the second lands on the main window.
+    Calendar& calendar = selectDate();
+    pickDay(calendar, 9);
+    settle();
+    doubleClick(mainWindow->selectDateButton());
+    settle();
+    EXPECT_EQ(mainWindow->calendarVariable().heldPart(), nullptr) << "no calendar opened";
+    EXPECT_EQ(Application::current().openFrameCount(), 1u);
     EXPECT_EQ(mainWindow->yyyymmddField().text(), "20261209");
 }
 
@@ -210,15 +238,13 @@ TEST_F(EndToEnd, TheSecondClickOfADoubleClickThatOpenedACalendarDoesNotPressItsD
     // double-click lands on one of its days.
     click(mainWindow->selectDateButton());
     const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
-    QTest::mouseDClick(calendar.buttonForCell(17).widget(), Qt::LeftButton);
-    QTest::mouseRelease(calendar.buttonForCell(17).widget(), Qt::LeftButton);
+    doubleClick(calendar.buttonForCell(17));
     ASSERT_FALSE(calendar.isClosed());
     EXPECT_EQ(calendar.calSelect().calSelectedDay(), "");
 
     // A double-click that starts inside the calendar is two clicks there.
     click(calendar.nextMonthButton());
-    QTest::mouseDClick(calendar.nextMonthButton().widget(), Qt::LeftButton);
-    QTest::mouseRelease(calendar.nextMonthButton().widget(), Qt::LeftButton);
+    doubleClick(calendar.nextMonthButton());
     EXPECT_EQ(calendar.monthLabel().text(), "February");
 }
 
