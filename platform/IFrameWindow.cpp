@@ -4,7 +4,12 @@
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/NativeOwner.h"
 
+#include "core/Placement.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,6 +33,15 @@ IFrameWindow::KeyPress toKeyPress(const QKeyEvent& event)
     const Key key = quit ? Key::quit : found == keys.end() ? Key::other : found->second;
     return { key, (event.modifiers() & Qt::ShiftModifier) != 0 };
 }
+// A screen's available area (without panels) in desktop coordinates.
+IRectangle availableArea(const QScreen* screen)
+{
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return IRectangle(
+        IPoint { area.x(), desktopHeight() - area.y() - area.height() }, ISize { area.width(), area.height() });
+}
 } // namespace
 
 IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style /*style: every frame here has the default*/,
@@ -44,10 +58,11 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     frameWidget->setFixedSize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
     // Place the outer frame, not the client. Qt's move() places the client under some window
     // managers; the native window's frame position is the outer corner everywhere.
-    const QPoint corner(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
     frameWidget->winId();
-    frameWidget->move(corner);
-    frameWidget->windowHandle()->setFramePosition(corner);
+    // Wholly on the screen it was meant for, at any scale.
+    const QPoint designedCorner(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
+    const QScreen* screen = QGuiApplication::screenAt(designedCorner);
+    moveFrameTo(Placement::inside(frameRect, availableArea(screen ? screen : QGuiApplication::primaryScreen())));
     if (owner)
         setOwner(owner);
     Application::current().frameCreated(this);
@@ -127,10 +142,36 @@ IFrameWindow& IFrameWindow::setOwner(IWindow* owner)
     if (ownerFrame && !ownerFrame->m_closed) {
         m_ownerFrame = ownerFrame;
         ownerFrame->m_ownedFrames.push_back(this);
-        if (QWidget* mine = widget(), *theirs = ownerFrame->widget(); mine && theirs)
+        if (QWidget* mine = widget(), *theirs = ownerFrame->widget(); mine && theirs) {
             keepAboveOwner(*mine, *theirs);
+            // Where the user looks: beside the owner, on the owner's screen.
+            const IRectangle beside = Placement::nextToOwner(rect(), ownerFrame->rect(), ownerFrame->frameRect());
+            moveFrameTo(Placement::inside(beside, availableArea(theirs->screen())));
+        }
     }
     return *this;
+}
+
+IFrameWindow& IFrameWindow::centreOnPointerScreen()
+{
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    const IRectangle now = frameRect();
+    moveFrameTo(Placement::centred(ISize { now.width(), now.height() },
+        availableArea(screen ? screen : QGuiApplication::primaryScreen())));
+    return *this;
+}
+
+void IFrameWindow::moveFrameTo(const IRectangle& frame)
+{
+    // Place the outer frame, not the client. Qt's move() places the client under some window
+    // managers; the native window's frame position is the outer corner everywhere.
+    QWidget* w = widget();
+    if (!w)
+        return;
+    const QPoint corner(frame.minimum().x, desktopHeight() - frame.maximum().y);
+    w->move(corner);
+    if (QWindow* window = w->windowHandle())
+        window->setFramePosition(corner);
 }
 
 IFrameWindow& IFrameWindow::setAutoDeleteObject(bool autoDelete)

@@ -55,8 +55,11 @@ public:
     bool isClosed() const { return m_closed; }
 
     // Owned frames stay top-level windows; they are kept above their owner and close
-    // when the owner's frame closes.
+    // when the owner's frame closes. An owned frame opens on its owner's screen, at its
+    // designed offset from the owner, and wholly inside the screen's available area.
     IFrameWindow& setOwner(IWindow* owner);
+    // For a frame without an owner: the middle of the screen under the pointer.
+    IFrameWindow& centreOnPointerScreen();
 
     // Delete this object once its window has been destroyed and the current event handled.
     IFrameWindow& setAutoDeleteObject(bool autoDelete = true);
@@ -82,6 +85,7 @@ protected:
 
 private:
     void forgetOwned(IFrameWindow* owned);
+    void moveFrameTo(const IRectangle& frame);
 
     IWindow* m_client { nullptr };
     IFrameWindow* m_ownerFrame { nullptr };

@@ -17,6 +17,8 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     calendar.setRange(invocation.range);
     if (invocation.title)
         calendar.setTitle(*invocation.title);
+    // No owner to stand beside: where the user looks is where the pointer is.
+    calendar.centreOnPointerScreen();
 
     // The chosen day, taken while the calendar still exists: it goes once its window closes.
     std::optional<DateValue> picked;

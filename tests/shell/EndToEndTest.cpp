@@ -95,6 +95,28 @@ TEST_F(EndToEnd, SelectDateOpensACalendarOnTodaysMonth)
     EXPECT_EQ(calendar.owner(), static_cast<IWindow*>(&mainWindow->clientCanvas()));
 }
 
+TEST_F(EndToEnd, TheCalendarOpensBesideTheMainWindowAndWhollyOnTheScreen)
+{
+    // Desktop coordinates, y up, on the 1024 x 768 test screen.
+    const struct {
+        QPoint mainCorner; // where the user moved the main window, as Qt places it
+        IPoint calendarCorner;
+    } cases[] = {
+        { QPoint(30, 30), IPoint { 45, 345 } }, // where it was designed to be
+        { QPoint(330, 200), IPoint { 345, 175 } }, // moved: the same offset
+        { QPoint(900, 30), IPoint { 721, 345 } }, // by the right edge: moved back onto the screen
+        { QPoint(30, 700), IPoint { 45, 0 } }, // by the bottom edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mainCorner.x()) + "," + std::to_string(c.mainCorner.y()));
+        mainWindow->widget()->move(c.mainCorner);
+        Calendar& calendar = selectDate();
+        EXPECT_EQ(calendar.frameRect().minimum(), c.calendarCorner);
+        QTest::keyClick(calendar.widget(), Qt::Key_Escape);
+        settle();
+    }
+}
+
 TEST_F(EndToEnd, AClockOutsideTheCalendarsDatesIsToldAndTheWindowStaysUsable)
 {
     std::vector<std::string> told;
