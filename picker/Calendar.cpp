@@ -173,6 +173,7 @@ void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
         // The month is laid out and the window about to show: the grid takes the focus.
         if (event.notificationId() == CalCtrl::calReadyId) {
             focusButton().setFocus();
+            m_ready = true;
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/IFrameWindow.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +140,9 @@ private:
     void moveFocusTo(DateValue day);
     // Focuses `day`, which lies in the month shown.
     void focusShownDay(DateValue day);
+    // Runs `step` (presses of the arrow buttons), then focuses `day`; no other control takes
+    // the focus on the way.
+    void stepByKeys(const std::function<void()>& step, DateValue day);
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
@@ -160,6 +164,10 @@ private:
     // The day number of the grid's Tab stop; kept within the shown month.
     int m_focusDay;
     // The cells marked as today and holding the Tab stop; 0 for none.
+    // Shown and laid out once: later layouts are steps.
+    bool m_ready { false };
+    // The keys are stepping the month through the arrows right now.
+    bool m_stepByKeys { false };
     int m_markedCell { 0 };
     int m_tabStopCell { 0 };
     DateRange m_range;

@@ -56,6 +56,12 @@ PictureButton& arrowButton(const Calendar& calendar, GridFocus::Arrow arrow)
     return calendar.nextYearButton();
 }
 
+void pressArrows(const Calendar& calendar, const std::vector<GridFocus::Arrow>& arrows)
+{
+    for (const GridFocus::Arrow arrow : arrows)
+        arrowButton(calendar, arrow).click();
+}
+
 } // namespace
 
 DateValue Calendar::focusDate() const
@@ -77,8 +83,16 @@ Calendar& Calendar::showDay(DateValue day)
 
 void Calendar::moveFocusTo(DateValue day)
 {
-    for (const GridFocus::Arrow arrow : GridFocus::arrowsBetween(m_calCtrl->date(), day))
-        arrowButton(*this, arrow).click();
+    stepByKeys([&] { pressArrows(*this, GridFocus::arrowsBetween(m_calCtrl->date(), day)); }, day);
+}
+
+void Calendar::stepByKeys(const std::function<void()>& step, DateValue day)
+{
+    // The focused cell keeps the focus while the month changes under it (a cell that turns
+    // blank is disabled only once the focus has left it): only the new day takes it.
+    m_stepByKeys = true;
+    step();
+    m_stepByKeys = false;
     focusShownDay(day);
 }
 
@@ -116,10 +130,7 @@ bool Calendar::keyPressed(const KeyPress& key)
     if (found == std::end(keyMoves) || (found->onlyInGrid && !focusButton().hasFocus()))
         return false;
     // Nothing happens past the first or last supported day.
-    if (const auto step = GridFocus(std::chrono::Sunday, m_range).step(focusDate(), found->move)) {
-        for (const GridFocus::Arrow arrow : step->arrows)
-            arrowButton(*this, arrow).click();
-        focusShownDay(step->target);
-    }
+    if (const auto step = GridFocus(std::chrono::Sunday, m_range).step(focusDate(), found->move))
+        stepByKeys([&] { pressArrows(*this, step->arrows); }, step->target);
     return true;
 }

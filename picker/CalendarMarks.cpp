@@ -73,6 +73,10 @@ void Calendar::layoutStarted()
     }
     moveTabStop(m_calCtrl->cellOf(focusDate()));
     m_grid->setName(monthAndYear(first));
+    // A step by the arrows (a click, Space or Enter on them, the wheel) is told at once;
+    // a step by the grid's keys is heard in the name of the day that takes the focus.
+    if (m_ready && !m_stepByKeys)
+        announce(monthAndYear(first));
     if (!m_range.isWhole())
         applyRange();
     // Thirty-one names cost more than the rest of a layout; only a listener needs them.

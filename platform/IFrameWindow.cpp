@@ -1,6 +1,7 @@
 #include "platform/IFrameWindow.h"
 
 #include "platform/Application.h"
+#include "platform/qt/Announcement.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/NativeOwner.h"
 
@@ -158,6 +159,14 @@ IFrameWindow& IFrameWindow::centreOnPointerScreen()
     const IRectangle now = frameRect();
     moveFrameTo(Placement::centred(ISize { now.width(), now.height() },
         availableArea(screen ? screen : QGuiApplication::primaryScreen())));
+    return *this;
+}
+
+IFrameWindow& IFrameWindow::announce(const std::string& text)
+{
+    m_lastAnnouncement = text;
+    if (QWidget* w = widget())
+        Announcement::of(*w).announce(QString::fromStdString(text));
     return *this;
 }
 

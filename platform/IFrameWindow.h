@@ -61,6 +61,12 @@ public:
     // For a frame without an owner: the middle of the screen under the pointer.
     IFrameWindow& centreOnPointerScreen();
 
+    // Tells assistive technologies `text` as a notification, which a screen reader speaks
+    // whatever has the focus.
+    IFrameWindow& announce(const std::string& text);
+    std::string lastAnnouncement() const { return m_lastAnnouncement; }
+
+
     // Delete this object once its window has been destroyed and the current event handled.
     IFrameWindow& setAutoDeleteObject(bool autoDelete = true);
 
@@ -92,4 +98,5 @@ private:
     std::vector<IFrameWindow*> m_ownedFrames;
     bool m_closed { false };
     bool m_autoDelete { false };
+    std::string m_lastAnnouncement;
 };

@@ -1,5 +1,6 @@
 #include "platform/IWindow.h"
 
+#include "platform/qt/DisableOnFocusOut.h"
 #include "platform/qt/Surface.h"
 
 #include <QAbstractButton>
@@ -98,15 +99,19 @@ ISize IWindow::size() const
 
 IWindow& IWindow::enable(bool enable)
 {
-    if (QWidget* w = widget())
-        w->setEnabled(enable);
+    if (QWidget* w = widget()) {
+        if (enable)
+            DisableOnFocusOut::enable(*w);
+        else
+            DisableOnFocusOut::disable(*w);
+    }
     return *this;
 }
 
 bool IWindow::isEnabled() const
 {
     const QWidget* w = widget();
-    return w && w->isEnabled();
+    return w && w->isEnabled() && !DisableOnFocusOut::isPending(*w);
 }
 
 IWindow& IWindow::show(bool visible)
@@ -196,6 +201,19 @@ std::string IWindow::accessibleName() const
 {
     const QWidget* w = widget();
     return w ? w->accessibleName().toStdString() : std::string();
+}
+
+IWindow& IWindow::setAccessibleDescription(const std::string& description)
+{
+    if (QWidget* w = widget())
+        w->setAccessibleDescription(QString::fromStdString(description));
+    return *this;
+}
+
+std::string IWindow::accessibleDescription() const
+{
+    const QWidget* w = widget();
+    return w ? w->accessibleDescription().toStdString() : std::string();
 }
 
 IWindow& IWindow::setToolTip(const std::string& tip)

@@ -50,6 +50,9 @@ public:
     // What a screen reader says for this window, and the hint shown when the pointer rests.
     IWindow& setAccessibleName(const std::string& name);
     std::string accessibleName() const;
+    // What a screen reader adds after the name when the window takes the focus.
+    IWindow& setAccessibleDescription(const std::string& description);
+    std::string accessibleDescription() const;
     IWindow& setToolTip(const std::string& tip);
     // Tab moves from `first` to `second`, Shift+Tab back.
     static void setTabOrder(IWindow& first, IWindow& second);

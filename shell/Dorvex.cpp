@@ -77,7 +77,10 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
             v.setValue(dynamic_cast<Calendar*>(event.eventData()));
         });
     m_dateConnection = &m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalDateSelected, *m_dateField,
-        heldCalendars(&Calendar::calDateString), showDate);
+        heldCalendars(&Calendar::calDateString), [this](TextField& field, const std::string& date) {
+            showDate(field, date);
+            describeChoice();
+        });
     m_yyyymmddConnection = &m_parts.link<DateCopy>(*m_calendarVariable, Calendar::CalyyyymmddString,
         *m_yyyymmddField, heldCalendars(&Calendar::calyyyymmddString), showDate);
 
@@ -96,6 +99,15 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     m_yyyymmddLabel->setBuddy(*m_yyyymmddField);
     // Enter or Space opens a calendar at once; focus comes back here when it closes.
     m_selectDateButton->setFocus();
+}
+
+void Dorvex::describeChoice()
+{
+    // Said with "Select Date" when the focus comes back to it, as the calendar closes.
+    const Calendar* calendar = m_calendarVariable->heldPart();
+    if (const auto chosen = calendar ? calendar->chosenDate() : std::nullopt)
+        m_selectDateButton->setAccessibleDescription("Chosen: " + chosen->weekdayName() + " " + std::to_string(chosen->day())
+            + " " + chosen->monthName() + " " + std::to_string(chosen->year()));
 }
 
 Dorvex::~Dorvex()

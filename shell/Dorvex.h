@@ -66,6 +66,9 @@ protected:
     bool keyPressed(const KeyPress& key) override;
 
 private:
+    // Tells a screen reader, with "Select Date", which day was chosen last.
+    void describeChoice();
+
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
     Canvas* m_clientCanvas { nullptr };

@@ -35,8 +35,11 @@ public:
     GroupWidget* group(const std::vector<QWidget*>& members)
     {
         auto* box = new GroupWidget(this);
-        for (Placed& placed : m_children) {
-            if (std::find(members.begin(), members.end(), placed.widget.data()) != members.end()) {
+        // In the members' order, which becomes the order a screen reader finds them in.
+        for (QWidget* member : members) {
+            for (Placed& placed : m_children) {
+                if (placed.widget.data() != member)
+                    continue;
                 placed.group = box;
                 const bool shown = !placed.widget->isHidden();
                 placed.widget->setParent(box); // which hides it

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,69 @@ TEST(ScreenReader, TheGridIsNamedByTheMonthItShows)
     EXPECT_EQ(iface->text(QAccessible::Name), "January 2027");
     Keyboard::press(Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(iface->text(QAccessible::Name), "January 2026");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenReader, AStepByTheArrowsIsAnnouncedAsANotification)
+{
+    Keyboard keys(2026, 12, 16);
+    Calendar& calendar = keys.open();
+    click(calendar.nextMonthButton());
+    EXPECT_EQ(calendar.lastAnnouncement(), "January 2027");
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(calendar.widget());
+    QAccessibleInterface* notification = nullptr;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        if (frame->child(i)->role() == QAccessible::Notification)
+            notification = frame->child(i);
+    }
+    ASSERT_NE(notification, nullptr) << "the frame holds a notification";
+    EXPECT_EQ(notification->text(QAccessible::Name), "January 2027");
+    EXPECT_FALSE(notification->state().invisible);
+    QTest::keyClick(calendar.prevYearButton().widget(), Qt::Key_Space); // Space on an arrow
+    EXPECT_EQ(calendar.lastAnnouncement(), "January 2026");
+    Keyboard::press(Qt::Key_PageDown);
+    EXPECT_EQ(calendar.lastAnnouncement(), "January 2026") << "a step by the grid's keys is said by its day";
+}
+
+TEST(ScreenReader, AKeyAcrossTheMonthsEdgeMovesTheFocusOnlyToTheNewDay)
+{
+    // 31 January 2027 lies in cell 36, which February (from cell 2, 28 days) leaves blank.
+    Keyboard keys(2027, 1, 31);
+    Calendar& calendar = keys.open();
+    std::vector<QString> focused;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged,
+        [&](QWidget*, QWidget* now) { focused.push_back(now ? now->accessibleName() : "nothing"); });
+    Keyboard::press(Qt::Key_Right);
+    QObject::disconnect(watch);
+    EXPECT_EQ(focused, std::vector<QString> { "Monday 1 February 2027" });
+    EXPECT_FALSE(calendar.buttonForCell(36).isEnabled()) << "the blank cell is disabled once the focus has left";
+    EXPECT_FALSE(calendar.buttonForCell(36).widget()->isEnabled());
+}
+
+TEST(ScreenReader, TheGridOffersItsDaysInDateOrderAndNoBlankCells)
+{
+    Keyboard keys(2026, 12, 16);
+    Calendar& calendar = keys.open();
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar.buttonForCell(18).widget()->parentWidget());
+    ASSERT_EQ(grid->childCount(), 31);
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_TRUE(grid->child(day - 1)->text(QAccessible::Name).contains(QString(" %1 December").arg(day))) << day;
+    EXPECT_EQ(grid->indexOfChild(QAccessible::queryAccessibleInterface(calendar.buttonForCell(1).widget())), -1)
+        << "a blank cell is no button";
+}
+
+TEST(ScreenReader, TheChosenDayIsSaidWithSelectDateWhenTheFocusComesBack)
+{
+    Keyboard keys(2026, 12, 16);
+    keys.open();
+    Keyboard::press(Qt::Key_Up);
+    Keyboard::press(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(keys.mainWindow->selectDateButton().hasFocus());
+    EXPECT_EQ(keys.mainWindow->selectDateButton().accessibleDescription(), "Chosen: Wednesday 9 December 2026");
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+// A frame's spoken notice: an object that assistive technologies take for a notification
+// (its accessible role), named by the text, and shown anew for each text, as a screen
+// reader speaks a notification when it appears. One pixel, drawn by nobody.
+class Announcement final : public QWidget {
+public:
+    // The frame's announcement, made on first use. Found by name: without the meta-object
+    // compiler a cast would take any child widget.
+    static Announcement& of(QWidget& frame)
+    {
+        if (auto* found = frame.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+            return static_cast<Announcement&>(*found);
+        return *new Announcement(&frame);
+    }
+
+    void announce(const QString& text)
+    {
+        hide();
+        setAccessibleName(text);
+        show();
+    }
+
+private:
+    static constexpr char name[] = "dorvex-announcement";
+
+    explicit Announcement(QWidget* frame) : QWidget(frame)
+    {
+        setObjectName(name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+};
