@@ -100,7 +100,9 @@ TEST(ProgramExit, PickWithoutADateOnAClockOutsideTheCalendarEndsWithTwo)
 {
     for (const char* clock : { "10001-01-01 12:00:00", "0999-06-01 12:00:00" }) {
         SCOPED_TRACE(clock);
-        const Outcome outcome = run("faketime '" + std::string(clock) + "'", "--pick -platform offscreen");
+        // faketime preloads its library ahead of a sanitizer's runtime, which then must not object.
+        const Outcome outcome = run("ASAN_OPTIONS=verify_asan_link_order=0 faketime '" + std::string(clock) + "'",
+            "--pick -platform offscreen");
         EXPECT_EQ(outcome.code, 2);
         EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
         EXPECT_NE(outcome.said.find("--date"), std::string::npos) << outcome.said;
