@@ -39,12 +39,14 @@ check-install: package
 	bash tools/check-install.sh $(BUILD)
 
 # Checks on a real X server with a window manager, driven by real X input.
-X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils dbus at-spi2-core python3-pyatspi
+X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils dbus at-spi2-core python3-pyatspi
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-pick.sh $(BUILD)
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-a11y.py $(BUILD)/dorvex
+	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
+	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.

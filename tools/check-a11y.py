@@ -115,6 +115,18 @@ def main():
         grid = named(cal_frame, f"{calendar.month_name[today.month]} {today.year}")
         expect("the grid is named by the month shown", grid is not None)
 
+        # The wheel over the calendar: down a month, and back up.
+        following = (today.replace(day=1) + datetime.timedelta(days=31)).replace(day=1)
+        following_name = f"{calendar.month_name[following.month]} {following.year}"
+        extents = cal_frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2), str(extents.y + 40),
+                        "click", "5"], check=True)
+        stepped = wait_for(lambda: named(cal_frame, following_name, pyatspi.ROLE_GROUPING) or
+                           named(cal_frame, following_name), f"the grid to be named {following_name!r}")
+        expect(f"a wheel notch down shows the next month, read back as {following_name!r}", stepped is not None)
+        subprocess.run(["xdotool", "click", "4"], check=True)
+        wait_for(lambda: named(cal_frame, f"{calendar.month_name[today.month]} {today.year}"), "the wheel back up")
+
         # Across the month's edge: Home, then Left into the previous month.
         first = spoken(today.replace(day=1), today)
         key("Home")

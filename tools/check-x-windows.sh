@@ -51,4 +51,28 @@ done
 corner=$(xwininfo -id "$calendar" | sed -n 's/.*-geometry [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2/p')
 echo "calendar placed at $corner"
 
+# A double-click on a day that lies over "Select Date" (the second row's Thursday): the first
+# click chooses it and closes the calendar; the second lands on "Select Date" and must not
+# open another. Past the double-click time since the last click first.
+calendarOpen() { visibleWindow '^Current Date' >/dev/null; }
+holds 0.5 "the calendar open" calendarOpen
+xdotool mousemove 192 227 click --repeat 2 --delay 120 1
+gone '^Current Date'
+noCalendar() { noVisibleWindow '^Current Date'; }
+expect "a double-click on a day over \"Select Date\" chooses it and opens no new calendar" \
+    holds 0.6 "no calendar open" noCalendar
+
+# "Select Date", Escape, "Select Date" within the double-click time: a calendar opens.
+holds 0.5 "no calendar open" noCalendar
+started=$(date +%s%N)
+clickOn "$main" selectDate
+active '^Current Date'
+xdotool key Escape
+gone '^Current Date'
+clickOn "$main" selectDate
+elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
+echo "Select Date, Escape, Select Date in $elapsed ms (the double-click time is 400 ms)"
+calendarAppears() { window '^Current Date' >/dev/null; }
+expect "the second Select Date opens a calendar" calendarAppears
+
 finish
