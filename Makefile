@@ -81,6 +81,8 @@ soak: build
 # Pictures of the windows for the README, drawn offscreen.
 screenshots: build
 	./$(BUILD)/tools/dorvex_screenshots docs
+	mkdir -p docs/scale-2
+	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/dorvex_screenshots docs/scale-2
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""What the Orca screen reader says to a keyboard user of dorvex, for the record: opens a
+calendar, steps a year back with Space on "Previous year", chooses a day with Enter, and
+prints Orca's SPEECH OUTPUT lines for each step. Run inside
+`tools/with-x-session.sh --a11y`: `tools/orca-speech.py <dorvex>`. Needs the package orca.
+Orca writes its debug file in 8 KiB blocks; it is started with that file line-buffered, so
+its words can be awaited as they come. Each step is told apart by the time it began.
+"""
+import datetime
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+check = __import__("check-a11y")
+
+
+def main():
+    scratch = tempfile.mkdtemp()
+    log = os.path.join(scratch, "orca.log")
+    env = dict(os.environ, HOME=scratch)
+    # Orca itself, with every text file it writes line-buffered.
+    launcher = ("import builtins, runpy\n"
+                "opened = builtins.open\n"
+                "def line_buffered(file, mode='r', *rest, **named):\n"
+                "    if not rest and 'b' not in mode and ('w' in mode or 'a' in mode):\n"
+                "        named.setdefault('buffering', 1)\n"
+                "    return opened(file, mode, *rest, **named)\n"
+                "builtins.open = line_buffered\n"
+                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+    orca = subprocess.Popen([sys.executable, "-c", launcher, "--replace", "--debug-file", log], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def said(text):
+        return any("SPEECH OUTPUT" in line and text in line for line in open(log, errors="replace"))
+    check.wait_for(lambda: os.path.exists(log) and os.path.getsize(log) > 0, "Orca to start", 60)
+    dorvex = subprocess.Popen([sys.argv[1]])
+    steps = []
+    try:
+        app = check.wait_for(check.application, "dorvex on the accessibility bus")
+        main_frame = check.wait_for(lambda: check.frame(app, "Calendar Application"), "the main window")
+        check.wait_for(lambda: check.focused(main_frame), "the focus in the main window")
+        check.key("Return")
+        cal = check.wait_for(lambda: check.frame(app, "Current Date"), "a calendar")
+        check.wait_for(lambda: check.focused(cal), "the focus on a day")
+        check.key("Tab")
+        check.wait_for(lambda: (lambda f: f is not None and f.name == "Previous year")(check.focused(cal)),
+                       "the focus on Previous year")
+        grid_before = [n.name for n in check.walk(cal) if n.getRole() == check.pyatspi.ROLE_PANEL
+                       or n.getRole() == check.pyatspi.ROLE_GROUPING]
+        steps.append(("Space on \"Previous year\"", datetime.datetime.now()))
+        check.key("space")
+        check.wait_for(lambda: [n.name for n in check.walk(cal) if n.getRole() in
+                                (check.pyatspi.ROLE_PANEL, check.pyatspi.ROLE_GROUPING)] != grid_before,
+                       "the grid to show the year before")
+        year_before = str(datetime.date.today().year - 1)
+        try:
+            check.wait_for(lambda: said(year_before), f"Orca to say {year_before}", 10)
+        except SystemExit as silence:
+            print(silence)
+        check.key("shift+Tab")
+        check.wait_for(lambda: (lambda f: f is not None and f.name != "Previous year")(check.focused(cal)),
+                       "the focus back on the grid")
+        steps.append(("Enter on a day", datetime.datetime.now()))
+        check.key("Return")
+        check.wait_for(lambda: (lambda f: f is not None and f.name == "Select Date")(check.focused(main_frame)),
+                       "the focus back on Select Date")
+        try:
+            check.wait_for(lambda: said("Chosen"), "Orca to say the chosen day", 10)
+        except SystemExit as silence:
+            print(silence)
+    finally:
+        for process in (dorvex, orca):
+            if process.poll() is None:
+                process.kill()
+    spoken = []
+    for line in open(log, errors="replace"):
+        found = re.match(r"(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: (.*)", line)
+        if found:
+            h, m, s, us = (int(x) for x in found.groups()[:4])
+            spoken.append((datetime.time(h, m, s, us), found.group(5)))
+    for i, (what, began) in enumerate(steps):
+        end = steps[i + 1][1].time() if i + 1 < len(steps) else datetime.time.max
+        print(f"== {what}:")
+        for at, text in spoken:
+            if began.time() <= at < end:
+                print(f"SPEECH OUTPUT: {text}")
+    for line in open(log, errors="replace"):
+        if "notification" in line and "OBJECT EVENT" in line:
+            print(line.rstrip()[:160])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
