@@ -1,14 +1,13 @@
 #!/usr/bin/python3
 """What the Orca screen reader says to a keyboard user of dorvex, for the record: opens a
 calendar, steps a year back with Space on "Previous year", chooses a day with Enter, and
-prints Orca's SPEECH OUTPUT lines for each step. Run inside
+prints Orca's SPEECH OUTPUT lines in order. Run inside
 `tools/with-x-session.sh --a11y`: `tools/orca-speech.py <dorvex>`. Needs the package orca.
 Orca writes its debug file in 8 KiB blocks; it is started with that file line-buffered, so
-its words can be awaited as they come. Each step is told apart by the time it began.
+its words can be awaited as they come.
 """
 import datetime
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -36,7 +35,6 @@ def main():
         return any("SPEECH OUTPUT" in line and text in line for line in open(log, errors="replace"))
     check.wait_for(lambda: os.path.exists(log) and os.path.getsize(log) > 0, "Orca to start", 60)
     dorvex = subprocess.Popen([sys.argv[1]])
-    steps = []
     try:
         app = check.wait_for(check.application, "dorvex on the accessibility bus")
         main_frame = check.wait_for(lambda: check.frame(app, "Calendar Application"), "the main window")
@@ -49,7 +47,6 @@ def main():
                        "the focus on Previous year")
         grid_before = [n.name for n in check.walk(cal) if n.getRole() == check.pyatspi.ROLE_PANEL
                        or n.getRole() == check.pyatspi.ROLE_GROUPING]
-        steps.append(("Space on \"Previous year\"", datetime.datetime.now()))
         check.key("space")
         check.wait_for(lambda: [n.name for n in check.walk(cal) if n.getRole() in
                                 (check.pyatspi.ROLE_PANEL, check.pyatspi.ROLE_GROUPING)] != grid_before,
@@ -62,7 +59,6 @@ def main():
         check.key("shift+Tab")
         check.wait_for(lambda: (lambda f: f is not None and f.name != "Previous year")(check.focused(cal)),
                        "the focus back on the grid")
-        steps.append(("Enter on a day", datetime.datetime.now()))
         check.key("Return")
         check.wait_for(lambda: (lambda f: f is not None and f.name == "Select Date")(check.focused(main_frame)),
                        "the focus back on Select Date")
@@ -74,21 +70,11 @@ def main():
         for process in (dorvex, orca):
             if process.poll() is None:
                 process.kill()
-    spoken = []
+    # Orca speaks in its own time, later than the keys: its words are given in order, from
+    # the start of the run.
     for line in open(log, errors="replace"):
-        found = re.match(r"(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: (.*)", line)
-        if found:
-            h, m, s, us = (int(x) for x in found.groups()[:4])
-            spoken.append((datetime.time(h, m, s, us), found.group(5)))
-    for i, (what, began) in enumerate(steps):
-        end = steps[i + 1][1].time() if i + 1 < len(steps) else datetime.time.max
-        print(f"== {what}:")
-        for at, text in spoken:
-            if began.time() <= at < end:
-                print(f"SPEECH OUTPUT: {text}")
-    for line in open(log, errors="replace"):
-        if "notification" in line and "OBJECT EVENT" in line:
-            print(line.rstrip()[:160])
+        if "SPEECH OUTPUT:" in line:
+            print(line.split(" - ", 1)[1].rstrip())
     return 0
 
 

@@ -20,7 +20,8 @@ public:
     AccessibilityWatch(const AccessibilityWatch&) = delete;
     AccessibilityWatch& operator=(const AccessibilityWatch&) = delete;
 
-    bool listening() const { return m_listening; }
+    // The bridge to the desktop's accessibility bus may come up without telling observers.
+    bool listening() const { return m_listening || QAccessible::isActive(); }
 
 private:
     void accessibilityActiveChanged(bool active) override
