@@ -99,6 +99,11 @@ def main():
         pyatspi.Registry.registerEventListener(
             lambda event: announced.append((event.source.name, event.source.getRole())),
             "object:property-change:accessible-name")
+        notified = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: notified.append(event.source.name)
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+            "object:state-changed:showing")
 
         app = wait_for(application, "dorvex on the accessibility bus")
         main_frame = wait_for(lambda: frame(app, "Calendar Application"), "the main window")
@@ -124,6 +129,8 @@ def main():
         stepped = wait_for(lambda: named(cal_frame, following_name, pyatspi.ROLE_GROUPING) or
                            named(cal_frame, following_name), f"the grid to be named {following_name!r}")
         expect(f"a wheel notch down shows the next month, read back as {following_name!r}", stepped is not None)
+        wait_for(lambda: following_name in notified, f"a notification naming {following_name!r}", 5)
+        expect(f"and a notification naming {following_name!r} is shown", following_name in notified)
         subprocess.run(["xdotool", "click", "4"], check=True)
         wait_for(lambda: named(cal_frame, f"{calendar.month_name[today.month]} {today.year}"), "the wheel back up")
 
