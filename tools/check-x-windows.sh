@@ -44,7 +44,7 @@ for id in "$main" "$calendar"; do
     maximum=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
     expect "window $id: minimum size ($minimum) = maximum size ($maximum)" test -n "$minimum" -a "$minimum" = "$maximum"
 done
-hasIcon() { xprop -id "$1" _NET_WM_ICON | grep -q "Icon ("; }
+hasIcon() { xprop -id "$1" _NET_WM_ICON | grep "Icon (" >/dev/null; }
 for id in "$main" "$calendar"; do
     expect "window $id shows the program's icon" hasIcon "$id"
 done

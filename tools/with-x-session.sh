@@ -35,7 +35,7 @@ export DISPLAY=":$(cat "$scratch/display")"
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
-wmUp() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wmUp() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null; }
 poll "openbox to announce itself on the root window" wmUp
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
 

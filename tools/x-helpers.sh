@@ -35,9 +35,11 @@ expect() {
 }
 finish() { exit $(( failures > 0 )); }
 
-visibleWindow() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
+# Pipelines read their input whole: with pipefail, a reader that stops early (grep -q, head)
+# would fail the check whenever the writer is still writing.
+visibleWindow() { xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p | grep .; }
 noVisibleWindow() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-activeWindowIs() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q "$1"; }
+activeWindowIs() { xdotool getactivewindow getwindowname 2>/dev/null | grep "$1" >/dev/null; }
 keyboardIn() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
