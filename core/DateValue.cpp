@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/IException.h"
+#include "core/MessageText.h"
 
 #include <array>
 #include <charconv>
@@ -196,10 +197,10 @@ void DateValue::checkFormat(std::string_view pattern)
             accepted = pattern[i++] == 'E' ? withE : withO;
         const std::string_view conversion = pattern.substr(start, std::min(i + 1, pattern.size()) - start);
         if (i >= pattern.size() || accepted.find(pattern[i]) == std::string_view::npos)
-            throw IException("'" + std::string(conversion) + "' is no conversion of a date.");
+            throw IException(quotedForMessage(conversion) + " is no conversion of a date.");
         // A width pads the output; past this, a typo could ask for gigabytes.
         if (width.size() > 4 || (!width.empty() && std::stoi(std::string(width)) > maximumFieldWidth))
-            throw IException("'" + std::string(conversion) + "' is wider than " + std::to_string(maximumFieldWidth)
+            throw IException(quotedForMessage(conversion) + " is wider than " + std::to_string(maximumFieldWidth)
                 + " characters.");
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         { { "--pick", "--date", "2016-01-31", "--min", "2016-02-01" }, "--min" },
         { { "--pick", "--format", "%Ed|%OY" }, "%Ed" },
         { { "--pick", "--format", "%2000Y" }, "%2000Y" },
+        { { "--pick", "--format", "%\x02|%Y" }, "\\x02" }, // a control character, escaped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -87,6 +90,8 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         const std::string& message = std::get<std::string>(read);
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            << "no control character reaches the terminal: " << message;
     }
     const std::string dateMessage = std::get<std::string>(readArguments({ "--pick", "--date", "2015-13-01" }));
     EXPECT_NE(dateMessage.find("YYYY-MM-DD"), std::string::npos) << "it names the accepted forms";
