@@ -70,6 +70,20 @@ std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) con
     return Step { *target, arrowsBetween(focused, *target) };
 }
 
+bool GridFocus::leadsIntoRange(DateValue shownMonth, Arrow arrow) const
+{
+    const bool back = arrow == Arrow::previousMonth || arrow == Arrow::previousYear;
+    const bool wholeYear = arrow == Arrow::previousYear || arrow == Arrow::nextYear;
+    const int index = monthIndex(shownMonth) + (back ? -1 : 1) * (wholeYear ? monthsInYear : 1);
+    const int year = index / monthsInYear, month = index % monthsInYear + 1;
+    if (year < DateValue::minimumYear || year > DateValue::maximumYear)
+        return false;
+    const DateValue first(month, 1, year);
+    const DateValue last(month, DateValue::daysInMonth(month, year), year);
+    return last.julianDayNumber() >= m_range.first.julianDayNumber()
+        && first.julianDayNumber() <= m_range.last.julianDayNumber();
+}
+
 std::vector<GridFocus::Arrow> GridFocus::arrowsBetween(DateValue shownMonth, DateValue target)
 {
     const int months = monthIndex(target) - monthIndex(shownMonth);

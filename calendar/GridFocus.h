@@ -48,6 +48,9 @@ public:
     // `focused` is the focused day, in the month shown.
     std::optional<Step> step(DateValue focused, Move move) const;
 
+    // Whether the month that `arrow` leads to from `shownMonth`'s holds a day of the range.
+    bool leadsIntoRange(DateValue shownMonth, Arrow arrow) const;
+
     // The arrow presses that bring the grid from `shownMonth`'s month to `target`'s: whole
     // years with the year arrows, then the rest with the month arrows.
     static std::vector<Arrow> arrowsBetween(DateValue shownMonth, DateValue target);

@@ -101,6 +101,11 @@ std::string DateValue::monthName(int monthNumber)
     return names[static_cast<std::size_t>(monthNumber - 1)];
 }
 
+std::string DateValue::fullName() const
+{
+    return weekdayName() + " " + std::to_string(day()) + " " + monthName() + " " + std::to_string(year());
+}
+
 year_month_day DateValue::ymd() const
 {
     return year_month_day(sys_days(std::chrono::days(static_cast<long long>(m_julianDay) - unixEpochJulianDay)));

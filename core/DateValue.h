@@ -35,6 +35,8 @@ public:
     // "Monday" to "Sunday".
     std::string weekdayName() const { return weekdayName(weekdayIndex()); }
     static std::string weekdayName(unsigned weekdayIndex);
+    // The date as a person says it: "Wednesday 16 December 2026".
+    std::string fullName() const;
 
     DateValue& addDays(long long days);
     DateValue& subtractDays(long long days);

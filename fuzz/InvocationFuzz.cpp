@@ -5,6 +5,7 @@
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "shell/Invocation.h"
+#include "support/LibraryDate.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -23,20 +24,6 @@ void check(bool condition, const char* what)
         std::fprintf(stderr, "invariant broken: %s\n", what);
         std::abort();
     }
-}
-
-std::string libraryWrites(const DateValue& date, const std::string& pattern)
-{
-    std::tm fields {};
-    fields.tm_year = date.year() - 1900;
-    fields.tm_mon = date.month() - 1;
-    fields.tm_mday = date.day();
-    fields.tm_isdst = -1;
-    std::mktime(&fields);
-    std::vector<char> buffer(pattern.size() * (DateValue::maximumFieldWidth + 128) + 2);
-    const std::string marked = pattern + '.';
-    const std::size_t length = std::strftime(buffer.data(), buffer.size(), marked.c_str(), &fields);
-    return length ? std::string(buffer.data(), length - 1) : "(too long)";
 }
 
 void checkFormat(const std::string& pattern, const DateValue& date)

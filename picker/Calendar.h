@@ -61,7 +61,7 @@ public:
     bool makeConnections();
 
     // Shows `day`'s month, stepped to with the arrow buttons as a user would, and puts the
-    // grid's focus on `day` (on the range's nearest end when it lies outside).
+    // grid's focus on `day`. Before setRange(): the arrows may not lead outside a range.
     Calendar& showDay(DateValue day);
     // Only the days of `range` can be focused and chosen: the others are disabled, and an
     // arrow that would show a month wholly outside it is disabled too.

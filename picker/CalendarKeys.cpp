@@ -77,7 +77,7 @@ PushButton& Calendar::focusButton() const
 
 Calendar& Calendar::showDay(DateValue day)
 {
-    moveFocusTo(m_range.clamp(day));
+    moveFocusTo(day);
     return *this;
 }
 

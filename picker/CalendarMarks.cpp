@@ -3,6 +3,7 @@
 #include "picker/Calendar.h"
 
 #include "calendar/CalCtrl.h"
+#include "calendar/GridFocus.h"
 #include "core/Clock.h"
 #include "core/IException.h"
 #include "platform/Application.h"
@@ -72,11 +73,12 @@ void Calendar::layoutStarted()
         m_markedCell = todaysCell;
     }
     moveTabStop(m_calCtrl->cellOf(focusDate()));
-    m_grid->setName(monthAndYear(first));
+    const std::string shownMonth = monthAndYear(first);
+    m_grid->setName(shownMonth);
     // A step by the arrows (a click, Space or Enter on them, the wheel) is told at once;
     // a step by the grid's keys is heard in the name of the day that takes the focus.
     if (m_ready && !m_stepByKeys)
-        announce(monthAndYear(first));
+        announce(shownMonth);
     if (!m_range.isWhole())
         applyRange();
     // Thirty-one names cost more than the rest of a layout; only a listener needs them.
@@ -102,20 +104,12 @@ void Calendar::applyRange()
     for (int day = 1; day <= length; ++day)
         buttonForCell(firstCell + day - 1).enable(m_range.contains(DateValue(month, day, year)));
     // An arrow stays enabled while the month it leads to holds a day of the range.
-    const auto offersADay = [&](int yearsAway, int monthsAway) {
-        const int index = (year + yearsAway) * 12 + month - 1 + monthsAway;
-        const int otherYear = index / 12, otherMonth = index % 12 + 1;
-        if (otherYear < DateValue::minimumYear || otherYear > DateValue::maximumYear)
-            return false;
-        const DateValue otherFirst(otherMonth, 1, otherYear);
-        const DateValue otherLast(otherMonth, DateValue::daysInMonth(otherMonth, otherYear), otherYear);
-        return otherLast.julianDayNumber() >= m_range.first.julianDayNumber()
-            && otherFirst.julianDayNumber() <= m_range.last.julianDayNumber();
-    };
-    m_prevMonthButton->enable(offersADay(0, -1));
-    m_nextMonthButton->enable(offersADay(0, 1));
-    m_prevYearButton->enable(offersADay(-1, 0));
-    m_nextYearButton->enable(offersADay(1, 0));
+    using Arrow = GridFocus::Arrow;
+    const GridFocus focus(std::chrono::Sunday, m_range);
+    m_prevMonthButton->enable(focus.leadsIntoRange(first, Arrow::previousMonth));
+    m_nextMonthButton->enable(focus.leadsIntoRange(first, Arrow::nextMonth));
+    m_prevYearButton->enable(focus.leadsIntoRange(first, Arrow::previousYear));
+    m_nextYearButton->enable(focus.leadsIntoRange(first, Arrow::nextYear));
 }
 
 void Calendar::watchToday()
@@ -154,14 +148,13 @@ void Calendar::nameDays()
     const DateValue first = m_calCtrl->date();
     const int length = DateValue::daysInMonth(first.month(), first.year());
     const int firstCell = m_calCtrl->cellOf(first);
-    const std::string shownMonth = monthAndYear(first);
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
         const int day = cell - firstCell + 1;
-        const bool inside = day >= 1 && day <= length;
-        const bool today = inside && DateValue(first.month(), day, first.year()) == m_markedToday;
-        buttonForCell(cell).setAccessibleName(inside
-                ? DateValue::weekdayName((first.weekdayIndex() + static_cast<unsigned>(day - 1)) % 7) + " "
-                    + std::to_string(day) + " " + shownMonth + (today ? ", today" : "")
-                : std::string());
+        if (day < 1 || day > length) {
+            buttonForCell(cell).setAccessibleName({});
+            continue;
+        }
+        const DateValue date(first.month(), day, first.year());
+        buttonForCell(cell).setAccessibleName(date.fullName() + (date == m_markedToday ? ", today" : ""));
     }
 }

@@ -106,8 +106,7 @@ void Dorvex::describeChoice()
     // Said with "Select Date" when the focus comes back to it, as the calendar closes.
     const Calendar* calendar = m_calendarVariable->heldPart();
     if (const auto chosen = calendar ? calendar->chosenDate() : std::nullopt)
-        m_selectDateButton->setAccessibleDescription("Chosen: " + chosen->weekdayName() + " " + std::to_string(chosen->day())
-            + " " + chosen->monthName() + " " + std::to_string(chosen->year()));
+        m_selectDateButton->setAccessibleDescription("Chosen: " + chosen->fullName());
 }
 
 Dorvex::~Dorvex()

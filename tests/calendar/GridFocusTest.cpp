@@ -89,6 +89,18 @@ TEST(GridFocus, AMoveStopsAtTheEndOfANarrowerRange)
     EXPECT_EQ(focus.step(DateValue(2, 29, 2016), Move::firstDay)->target, DateValue(2, 10, 2016));
 }
 
+TEST(GridFocus, AnArrowLeadsIntoARangeWhileItsMonthHoldsOneOfTheRangesDays)
+{
+    const GridFocus focus(std::chrono::Sunday, DateRange { DateValue(2, 10, 2016), DateValue(3, 20, 2016) });
+    EXPECT_FALSE(focus.leadsIntoRange(DateValue(2, 1, 2016), Arrow::previousMonth)) << "January holds no day of it";
+    EXPECT_TRUE(focus.leadsIntoRange(DateValue(2, 1, 2016), Arrow::nextMonth));
+    EXPECT_FALSE(focus.leadsIntoRange(DateValue(3, 1, 2016), Arrow::nextMonth));
+    EXPECT_FALSE(focus.leadsIntoRange(DateValue(3, 1, 2016), Arrow::previousYear));
+    EXPECT_TRUE(focus.leadsIntoRange(DateValue(3, 1, 2015), Arrow::nextYear));
+    EXPECT_FALSE(GridFocus().leadsIntoRange(DateValue(12, 1, 9999), Arrow::nextMonth)) << "past the supported dates";
+    EXPECT_TRUE(GridFocus().leadsIntoRange(DateValue(12, 1, 9998), Arrow::nextYear));
+}
+
 TEST(GridFocus, ADistantMonthIsReachedByWholeYearsThenMonths)
 {
     const auto arrows = GridFocus::arrowsBetween(DateValue(12, 1, 2026), DateValue(2, 14, 2015));

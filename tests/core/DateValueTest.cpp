@@ -2,6 +2,7 @@
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "support/FixedToday.h"
+#include "support/LibraryDate.h"
 
 #include <gtest/gtest.h>
 
@@ -212,20 +213,6 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
         EXPECT_THROW(date.formatted(bad), IException);
     }
     EXPECT_THROW(date.formatted(std::string_view("%Y\0%m", 5)), IException) << "a NUL would end the format early";
-}
-
-// What glibc's strftime makes of a pattern for local midnight of `date`, and whether it took
-// the pattern as a conversion at all (it copies what it does not know as it stands).
-std::string libraryWrites(const DateValue& date, const std::string& pattern)
-{
-    std::tm fields {};
-    fields.tm_year = date.year() - 1900;
-    fields.tm_mon = date.month() - 1;
-    fields.tm_mday = date.day();
-    fields.tm_isdst = -1;
-    std::mktime(&fields);
-    std::array<char, 4096> buffer {};
-    return std::string(buffer.data(), std::strftime(buffer.data(), buffer.size(), pattern.c_str(), &fields));
 }
 
 TEST(DateValue, AcceptsExactlyTheConversionsTheCLibraryMakes)
