@@ -33,7 +33,9 @@ def main():
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     def said(text):
         return any("SPEECH OUTPUT" in line and text in line for line in open(log, errors="replace"))
-    check.wait_for(lambda: os.path.exists(log) and os.path.getsize(log) > 0, "Orca to start", 60)
+    # Keys pressed before Orca listens go unheard: wait until it has started its event loop.
+    check.wait_for(lambda: os.path.exists(log) and "Starting registry" in open(log, errors="replace").read(),
+                   "Orca to start", 60)
     dorvex = subprocess.Popen([sys.argv[1]])
     try:
         app = check.wait_for(check.application, "dorvex on the accessibility bus")
@@ -45,6 +47,8 @@ def main():
         check.key("Tab")
         check.wait_for(lambda: (lambda f: f is not None and f.name == "Previous year")(check.focused(cal)),
                        "the focus on Previous year")
+        # As a listener would, the next key waits for Orca to name the button.
+        check.wait_for(lambda: said("Previous year push button"), "Orca to name Previous year", 20)
         grid_before = [n.name for n in check.walk(cal) if n.getRole() == check.pyatspi.ROLE_PANEL
                        or n.getRole() == check.pyatspi.ROLE_GROUPING]
         check.key("space")

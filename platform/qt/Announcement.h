@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 // A frame's spoken notice: an object that assistive technologies take for a notification
 // (its accessible role), named by the text, and shown anew for each text, as a screen
 // reader speaks a notification when it appears. One pixel, drawn by nobody.
+// It appears once the event that made it is done: a step renames a whole grid, and a screen
+// reader that finds a long queue behind the notice drops it as part of a flood.
 class Announcement final : public QWidget {
 public:
     // The frame's announcement, made on first use. Found by name: without the meta-object
@@ -18,9 +21,9 @@ public:
 
     void announce(const QString& text)
     {
-        hide();
-        setAccessibleName(text);
-        show();
+        m_text = text;
+        if (!m_due.isActive())
+            m_due.start();
     }
 
 private:
@@ -32,5 +35,15 @@ private:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
+        m_due.setSingleShot(true);
+        m_due.setInterval(0);
+        QObject::connect(&m_due, &QTimer::timeout, this, [this] {
+            hide();
+            setAccessibleName(m_text);
+            show();
+        });
     }
+
+    QString m_text;
+    QTimer m_due;
 };

@@ -319,6 +319,9 @@ TEST(ScreenReader, AStepByTheArrowsIsAnnouncedAsANotification)
             notification = frame->child(i);
     }
     ASSERT_NE(notification, nullptr) << "the frame holds a notification";
+    EXPECT_NE(notification->text(QAccessible::Name), "January 2027")
+        << "the notice comes after the step's own changes, not amid them";
+    QCoreApplication::processEvents();
     EXPECT_EQ(notification->text(QAccessible::Name), "January 2027");
     EXPECT_FALSE(notification->state().invisible);
     QTest::keyClick(calendar.prevYearButton().widget(), Qt::Key_Space); // Space on an arrow
