@@ -39,7 +39,7 @@ check-install: package
 	bash tools/check-install.sh $(BUILD)
 
 # Checks on a real X server with a window manager, driven by real X input.
-X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils dbus at-spi2-core python3-pyatspi
+X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils dbus at-spi2-core python3-pyatspi xtrace
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)

@@ -83,14 +83,56 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
 {
     if (!m_enabled)
         return *this;
+    ++s_deliveryDepth;
+    try {
+        deliver(event); // may destroy `this`
+    } catch (...) {
+        if (--s_deliveryDepth == 0)
+            runAfterDeliveries();
+        throw;
+    }
+    if (--s_deliveryDepth == 0 && !s_afterDeliveries.empty())
+        runAfterDeliveries();
+    return *this;
+}
 
+void NotifierBase::afterDeliveries(std::function<void()> work)
+{
+    if (s_deliveryDepth == 0 && !s_runningAfterDeliveries)
+        work();
+    else
+        s_afterDeliveries.push_back(std::move(work));
+}
+
+void NotifierBase::runAfterDeliveries()
+{
+    // Work may notify, and so leave more work: that waits its turn in this loop.
+    if (s_runningAfterDeliveries)
+        return;
+    s_runningAfterDeliveries = true;
+    try {
+        while (!s_afterDeliveries.empty()) {
+            std::vector<std::function<void()>> due;
+            due.swap(s_afterDeliveries);
+            for (auto& work : due)
+                work();
+        }
+    } catch (...) {
+        s_runningAfterDeliveries = false;
+        throw;
+    }
+    s_runningAfterDeliveries = false;
+}
+
+void NotifierBase::deliver(const INotificationEvent& event)
+{
     Delivery delivery { m_innermostDelivery };
     const NotificationId id = event.notificationId();
     const bool forEveryone = id.isNull() || id == deletingId;
     const Routes* const known = forEveryone ? nullptr : routes();
     m_innermostDelivery = &delivery;
     // Delivers to one slot; false once the notifier has been destroyed meanwhile.
-    const auto deliver = [&](std::size_t index) {
+    const auto deliverTo = [&](std::size_t index) {
         if (IObserver* const observer = m_observers[index].observer) // null: stopped watching
             observer->dispatchNotificationEvent(event);
         return !delivery.notifierDestroyed;
@@ -105,15 +147,15 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
             std::size_t o = 0;
             while (a < all.size() || o < one.size()) {
                 const bool fromAll = o == one.size() || (a < all.size() && all[a] < one[o]);
-                if (!deliver(fromAll ? all[a++] : one[o++]))
-                    return *this; // `this` is gone: touch nothing.
+                if (!deliverTo(fromAll ? all[a++] : one[o++]))
+                    return; // `this` is gone: touch nothing.
             }
         } else {
             // Observers that start watching during this delivery sit beyond `count`.
             const std::size_t count = m_observers.size();
             for (std::size_t index = 0; index < count; ++index) {
-                if (m_observers[index].wants(id) && !deliver(index))
-                    return *this;
+                if (m_observers[index].wants(id) && !deliverTo(index))
+                    return;
             }
         }
     } catch (...) {
@@ -127,7 +169,6 @@ NotifierBase& NotifierBase::notifyObservers(const INotificationEvent& event)
         m_needsSweep = false;
         m_routesStale = true;
     }
-    return *this;
 }
 
 const NotifierBase::Routes* NotifierBase::routes()

@@ -4,6 +4,7 @@
 #include "core/NotificationId.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,11 @@ public:
             notifyObservers(INotificationEvent(id, *this, true, eventData));
     }
 
+    // Runs `work` once no notifier is delivering: as the outermost delivery returns, or at
+    // once between deliveries. For what must see everything a notification sets before it
+    // acts, such as a window that appears only once its owner is known. In the order given.
+    static void afterDeliveries(std::function<void()> work);
+
     std::size_t observerCount() const;
     // How many notifiers exist right now, windows and parts alike: a leak shows here.
     static std::size_t liveCount() { return s_liveCount; }
@@ -64,8 +70,13 @@ private:
     };
 
     static inline std::size_t s_liveCount = 0;
+    static inline int s_deliveryDepth = 0;
+    static inline bool s_runningAfterDeliveries = false;
+    static inline std::vector<std::function<void()>> s_afterDeliveries;
 
     const Routes* routes();
+    void deliver(const INotificationEvent& event);
+    static void runAfterDeliveries();
 
     std::vector<Slot> m_observers;
     // Which slots want which id, for notifiers with many observers; rebuilt when stale.

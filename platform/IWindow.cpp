@@ -1,5 +1,7 @@
 #include "platform/IWindow.h"
 
+#include "core/NotifierBase.h"
+
 #include "platform/qt/DisableOnFocusOut.h"
 #include "platform/qt/Surface.h"
 
@@ -42,6 +44,7 @@ public:
     explicit Handle(QWidget* widget) : widget(widget) { }
     QPointer<QWidget> widget;
     QPointer<QWidget> retired;
+    bool showPending { false };
 };
 
 IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect, QWidget* widget)
@@ -49,7 +52,7 @@ IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
     , m_parent(parent)
     , m_owner(owner)
     , m_rect(rect)
-    , m_handle(std::make_unique<Handle>(widget))
+    , m_handle(std::make_shared<Handle>(widget))
 {
     if (!widget || !parent || !parent->widget())
         return; // a frame: shown only when asked
@@ -116,19 +119,34 @@ bool IWindow::isEnabled() const
 
 IWindow& IWindow::show(bool visible)
 {
-    if (QWidget* w = widget()) {
+    QWidget* const w = widget();
+    if (!w)
+        return *this;
+    m_handle->showPending = false;
+    if (!visible || !w->isWindow() || w->isVisible()) {
         w->setVisible(visible);
-        // A frame that appears takes the keyboard, as one opened by the user should.
-        if (visible && w->isWindow())
-            w->activateWindow();
+        return *this;
     }
+    // A frame appears once the notification that shows it has run: what that notification
+    // goes on to set, its owner above all, is then known to the window system when the
+    // window is mapped (X11 and Wayland read it only then).
+    m_handle->showPending = true;
+    NotifierBase::afterDeliveries([handle = std::weak_ptr(m_handle)] {
+        const std::shared_ptr<Handle> frame = handle.lock();
+        if (!frame || !frame->showPending || !frame->widget)
+            return;
+        frame->showPending = false;
+        frame->widget->show();
+        // A frame that appears takes the keyboard, as one opened by the user should.
+        frame->widget->activateWindow();
+    });
     return *this;
 }
 
 bool IWindow::isVisible() const
 {
     const QWidget* w = widget();
-    return w && w->isVisible();
+    return w && (w->isVisible() || m_handle->showPending);
 }
 
 IWindow& IWindow::setFocus()

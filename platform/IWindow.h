@@ -85,5 +85,5 @@ private:
     IWindow* m_parent;
     IWindow* m_owner;
     IRectangle m_rect;
-    std::unique_ptr<Handle> m_handle;
+    std::shared_ptr<Handle> m_handle; // shared with a frame's show that waits for a delivery
 };

@@ -74,5 +74,25 @@ elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
 echo "Select Date, Escape, Select Date in $elapsed ms (the double-click time is 400 ms)"
 calendarAppears() { window '^Current Date' >/dev/null; }
 expect "the second Select Date opens a calendar" calendarAppears
+kill $pid
+
+# What the window manager finds when the calendar is mapped: the program's requests, through
+# xtrace. The owner (WM_TRANSIENT_FOR) and the missing taskbar entry are written before the
+# map, and nothing takes them back before it.
+trace=$(mktemp)
+xtrace -n -D ":$(( ${DISPLAY#:} + 100 ))" -o "$trace" -- "$build/dorvex" >/dev/null 2>&1 &
+pid=$!
+main=$(window '^Calendar Application$')
+clickOn "$main" selectDate
+calendar=$(printf '0x%08x' "$(window '^Current Date')")
+beforeMap() {
+    awk -v w="window=$calendar" -v what="$1" '
+        index($0, w) && /MapWindow/ { exit found ? 0 : 1 }
+        index($0, w) && index($0, what) { found = !/DeleteProperty/ }
+        END { if (NR == 0) exit 1 }' "$trace"
+}
+expect "WM_TRANSIENT_FOR is on the calendar when it is mapped" beforeMap WM_TRANSIENT_FOR
+expect "_NET_WM_STATE_SKIP_TASKBAR is on the calendar when it is mapped" beforeMap _NET_WM_STATE_SKIP_TASKBAR
+rm -f "$trace"
 
 finish

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -131,6 +132,50 @@ TEST(Notifier, ANotifierDestroyedDuringItsOwnDeliveryStopsDeliveringAndSaysSo)
     EXPECT_EQ(log, (std::vector<std::string> { "A:Test::ping", "A:NotifierBase::deletingId", "B:NotifierBase::deletingId" }));
     EXPECT_TRUE(a.watched().empty());
     EXPECT_TRUE(b.watched().empty());
+}
+
+TEST(Notifier, WorkLeftForAfterDeliveriesRunsAsTheOutermostReturnsInOrder)
+{
+    Part part, other;
+    std::vector<std::string> log;
+    Recorder a("A", &log), b("B", &log);
+    a.startWatching(part);
+    b.startWatching(other);
+    a.onEvent = [&](const INotificationEvent&) {
+        NotifierBase::afterDeliveries([&] { log.push_back("first"); });
+        other.signal(pong); // nested, on another notifier: still inside the outermost
+        NotifierBase::afterDeliveries([&] { log.push_back("second"); });
+    };
+    b.onEvent = [&](const INotificationEvent& event) {
+        if (event.notificationId() != pong)
+            return;
+        NotifierBase::afterDeliveries([&] {
+            log.push_back("third");
+            other.signal(ping); // work may notify, and leave work of its own
+            NotifierBase::afterDeliveries([&] { log.push_back("fourth"); });
+        });
+    };
+    part.signal(ping);
+    EXPECT_EQ(log, (std::vector<std::string> { "A:Test::ping", "B:Test::pong", "first", "third", "B:Test::ping",
+                       "second", "fourth" }));
+
+    log.clear();
+    NotifierBase::afterDeliveries([&] { log.push_back("between deliveries"); });
+    EXPECT_EQ(log, std::vector<std::string> { "between deliveries" }) << "runs at once";
+}
+
+TEST(Notifier, WorkLeftForAfterDeliveriesRunsEvenWhenADeliveryThrows)
+{
+    Part part;
+    Recorder a;
+    a.startWatching(part);
+    bool ran = false;
+    a.onEvent = [&](const INotificationEvent&) {
+        NotifierBase::afterDeliveries([&] { ran = true; });
+        throw std::runtime_error("observer failed");
+    };
+    EXPECT_THROW(part.signal(ping), std::runtime_error);
+    EXPECT_TRUE(ran);
 }
 
 TEST(Notifier, ObserversLetGoOfADestroyedNotifier)
