@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test check-x install package check-install test-asan fuzz bench bench-startup soak screenshots clean
+.PHONY: all deps build run test check-x check-wayland install package check-install test-asan fuzz bench bench-startup soak screenshots clean
 
 all: build
 
@@ -48,6 +48,12 @@ check-x: build
 	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
 	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
+
+# A native Wayland session: headless weston, the program driven through AT-SPI.
+WAYLAND_PACKAGES = weston qt6-wayland dbus at-spi2-core python3-pyatspi
+check-wayland: build
+	@sh tools/install-deps.sh $(WAYLAND_PACKAGES)
+	bash tools/with-wayland-session.sh /usr/bin/python3 tools/check-wayland.py $(BUILD)/dorvex
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
