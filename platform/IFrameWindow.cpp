@@ -55,8 +55,11 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     frameWidget->onWheel = [this](int notches, bool shift) { wheelTurned(notches, shift); };
     frameWidget->setWindowTitle(QString::fromStdString(title));
     constexpr Decorations d = nominalDecorations;
-    // The controls are laid out for this one size: the window manager offers no resize.
+    // The controls are laid out for this one size: the window manager offers no resize, and
+    // no title bar (the window manager's, or Qt's own on Wayland) a maximise button.
     frameWidget->setFixedSize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
+    frameWidget->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Place the outer frame, not the client. Qt's move() places the client under some window
     // managers; the native window's frame position is the outer corner everywhere.
     frameWidget->winId();

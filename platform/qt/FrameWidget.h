@@ -66,6 +66,16 @@ protected:
             handler(-notches, event->modifiers() & Qt::ShiftModifier);
     }
 
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        // Laid out for one size. Qt's own title bar (Wayland without the compositor's
+        // decorations) offers a maximise button whatever the window asks: it gets nowhere.
+        constexpr Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange && (windowState() & resized))
+            setWindowState(windowState() & ~resized);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();

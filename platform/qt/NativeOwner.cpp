@@ -68,8 +68,10 @@ void keepAboveOwner(QWidget& owned, QWidget& owner)
     // A window not yet shown becomes its owner's dialog: as it maps it, Qt then tells the
     // window system of the owner itself (WM_TRANSIENT_FOR on X11, set_parent on Wayland).
     // For a plain window Qt deletes WM_TRANSIENT_FOR at every show.
+    // Minimised with its owner, it offers no minimise button of its own.
     if (!owned.isVisible() && owned.windowType() != Qt::Dialog) {
-        owned.setWindowFlags((owned.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        owned.setWindowFlags(
+            (owned.windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinimizeButtonHint)) | Qt::Dialog);
         owned.winId(); // the new type needs a new native window
     }
     QWindow* const ownedWindow = owned.windowHandle();

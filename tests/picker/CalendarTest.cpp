@@ -307,6 +307,16 @@ TEST(CalendarLook, TheFrameKeepsItsDesignedSize)
     const QWidget* frame = shown.calendar->widget();
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
     EXPECT_EQ(frame->size(), QSize(303 - 8, 320 - 30));
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint) << "no maximise button is asked for";
+
+    // Qt's own title bar on Wayland offers one anyway: pressing it, or a full-screen key, gets
+    // nowhere.
+    QWidget* window = shown.calendar->widget();
+    for (const Qt::WindowState state : { Qt::WindowMaximized, Qt::WindowFullScreen }) {
+        window->setWindowState(state);
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << state;
+        EXPECT_EQ(window->size(), QSize(303 - 8, 320 - 30)) << state;
+    }
 }
 
 } // namespace
