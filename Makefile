@@ -74,11 +74,14 @@ fuzz:
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/dorvex_bench
 
-# Process start until the first frame, against plain Qt peers, offscreen and on a real X server.
+# Process start until the first frame, against plain Qt peers: offscreen, on a real X server,
+# and as a native Wayland client of headless weston.
 bench-startup: build
 	@sh tools/install-deps.sh hyperfine $(X_PACKAGES)
 	bash bench/startup.sh $(BUILD) offscreen
 	bash tools/with-x-session.sh bash bench/startup.sh $(BUILD) x
+	@sh tools/install-deps.sh $(WAYLAND_PACKAGES)
+	bash tools/with-wayland-session.sh bash bench/startup.sh $(BUILD) wayland
 
 # 10,000 calendars opened, stepped, painted and closed in one process.
 soak: build

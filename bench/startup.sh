@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Process start until the first frame, ours against a plain Qt peer showing the same kind of
 # window: the main window against the same button and fields, `--pick` against Qt's calendar
-# widget. `bench/startup.sh <build folder> [offscreen|x]`: offscreen by default; with x, on
-# the display of the session it runs in (tools/with-x-session.sh), where the first frame
-# comes once the window manager has mapped the window.
+# widget. `bench/startup.sh <build folder> [offscreen|x|wayland]`: offscreen by default; with
+# x, on the display of the session it runs in (tools/with-x-session.sh), where the first frame
+# comes once the window manager has mapped the window; with wayland, as a native client of the
+# compositor of the session it runs in (tools/with-wayland-session.sh).
 set -euo pipefail
 build=${1:-build}
 platform=${2:-offscreen}
-if [ "$platform" = offscreen ]; then export QT_QPA_PLATFORM=offscreen; else export QT_QPA_PLATFORM=xcb; fi
+case $platform in
+    offscreen | wayland) export QT_QPA_PLATFORM=$platform ;;
+    *) export QT_QPA_PLATFORM=xcb ;;
+esac
 scratch=$(mktemp -d) # private, as a runtime folder must be
 trap 'rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
