@@ -10,6 +10,10 @@ deb=$(ls "$build"/dorvex_*.deb)
 # Debian's own package checker: any error or warning fails the check.
 lintian --fail-on error,warning --display-info "$deb"
 echo "lintian: no error, no warning"
+# Qt loads its Wayland plugin at run time, out of dpkg-shlibdeps' sight.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw qt6-wayland <<<"$recommends" || { echo "FAIL: the package does not recommend qt6-wayland" >&2; exit 1; }
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$(realpath "$deb")"
