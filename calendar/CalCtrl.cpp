@@ -1,5 +1,7 @@
 #include "calendar/CalCtrl.h"
 
+#include "calendar/GridFocus.h"
+
 #include "core/IException.h"
 #include "core/NumberedIds.h"
 
@@ -48,6 +50,20 @@ NotificationId CalCtrl::calDisAId(int cell)
 CalCtrl::CalCtrl()
     : m_date(DateValue::today())
 {
+    for (int month = 1; month <= 12; ++month)
+        m_monthNames.at(static_cast<std::size_t>(month - 1)) = DateValue::monthName(month);
+}
+
+CalCtrl& CalCtrl::setFirstDayOfWeek(std::chrono::weekday first)
+{
+    m_firstDayOfWeek = first;
+    return *this;
+}
+
+CalCtrl& CalCtrl::setMonthNames(const MonthNames& names)
+{
+    m_monthNames = names;
+    return *this;
 }
 
 CalCtrl& CalCtrl::setMonthName(const std::string& name)
@@ -122,16 +138,14 @@ int CalCtrl::nextYear()
 int CalCtrl::firstOfMonth()
 {
     m_date = DateValue(m_date.month(), 1, m_date.year());
-    setMonthName(m_date.monthName());
+    setMonthName(m_monthNames.at(static_cast<std::size_t>(m_date.month() - 1)));
     setYearString(std::to_string(m_date.year()));
     return 0;
 }
 
-int CalCtrl::firstCellOf(DateValue date)
+int CalCtrl::firstCellOf(DateValue date) const
 {
-    const DateValue first(date.month(), 1, date.year());
-    const unsigned weekday = first.weekdayIndex(); // 0 Monday .. 6 Sunday
-    return weekday == 6 ? 1 : static_cast<int>(weekday) + 2;
+    return GridFocus(m_firstDayOfWeek).cellOf(DateValue(date.month(), 1, date.year()));
 }
 
 int CalCtrl::cellOf(DateValue day) const

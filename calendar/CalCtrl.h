@@ -5,12 +5,14 @@
 #include "parts/Part.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 
 // The calendar's brain, without any window: holds a date, lays its month out into 37
-// cells (seven to a row, Sunday first), publishes the month name and year, steps months
-// and years, and turns a chosen day into two date texts.
+// cells (seven to a row, from the first day of the week: Sunday unless told otherwise),
+// publishes the month name and year, steps months and years, and turns a chosen day into
+// two date texts.
 class CalCtrl : public Part<CalCtrl> {
 public:
     static constexpr int cellCount = 37;
@@ -33,8 +35,17 @@ public:
     static NotificationId calDisAId(int cell);
     static bool canLieOutsideMonth(int cell) { return cell <= lastLeadingCell || cell >= firstTrailingCell; }
 
+    using MonthNames = std::array<std::string, 12>;
+
     // The date starts as today; nothing is signalled and notification stays off.
     CalCtrl();
+
+    // What the next layout uses: the weekday of the grid's first column (any first day
+    // fits: at most six cells before the 1st, 31 days), and the names it publishes for
+    // January to December (English unless told otherwise).
+    CalCtrl& setFirstDayOfWeek(std::chrono::weekday first);
+    std::chrono::weekday firstDayOfWeek() const { return m_firstDayOfWeek; }
+    CalCtrl& setMonthNames(const MonthNames& names);
 
     std::string monthName() const { return m_monthName; }
     // Always signals, even for an unchanged name; stores the name centred in nine columns.
@@ -71,10 +82,12 @@ public:
 
 private:
     // The cell of the 1st of the month that `date` lies in.
-    static int firstCellOf(DateValue date);
+    int firstCellOf(DateValue date) const;
     template <class Move>
     int step(Move move);
 
+    std::chrono::weekday m_firstDayOfWeek { std::chrono::Sunday };
+    MonthNames m_monthNames;
     std::string m_monthName;
     std::string m_yearString;
     std::string m_selectedDay;

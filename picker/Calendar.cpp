@@ -40,12 +40,15 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     const std::string& title)
     : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, rect, style, title)
     , m_todayDate(DateValue::today())
+    , m_locale(DateLocale::current())
     , m_focusDay(m_todayDate.day())
     , m_markedToday(m_todayDate)
 {
     partWindowId = classWindowId(partWindowId, windowId);
+    setRightToLeft(m_locale.isRightToLeft()); // before the controls, which take it over
     makeControls();
     m_calCtrl = &m_parts.make<CalCtrl>();
+    m_calCtrl->setFirstDayOfWeek(m_locale.firstDayOfWeek()).setMonthNames(m_locale.monthNames());
     m_calReset = &m_parts.make<CalReset>();
     m_calSelect = &m_parts.make<CalSelect>();
     m_frameTitle = &m_parts.make<FrameTitle>(this, "Current Date");
@@ -106,8 +109,12 @@ void Calendar::showPlaceholders()
         label.setText(place.text);
         label.setForegroundColor(place.color);
     };
-    for (int label = 1; label <= weekdayCount; ++label)
+    // The heads follow the locale's first day; the calendar's own are the table's.
+    for (int label = 1; label <= weekdayCount; ++label) {
         showLabel(weekdayLabel(label), Layout::weekdayLabels[static_cast<std::size_t>(label - 1)]);
+        const std::chrono::weekday day = m_locale.firstDayOfWeek() + std::chrono::days(label - 1);
+        weekdayLabel(label).setText(m_locale.weekdayHead(day).c_str());
+    }
     showLabel(*m_monthLabel, Layout::monthLabel);
     m_monthLabel->setCentred();
     showLabel(*m_yearLabel, Layout::yearLabel);

@@ -6,6 +6,7 @@
 #include "core/NotificationId.h"
 #include "parts/OwnedParts.h"
 #include "picker/CalendarLayout.h"
+#include "platform/DateLocale.h"
 #include "platform/IFrameWindow.h"
 
 #include <array>
@@ -21,6 +22,7 @@ class CalSelect;
 class Canvas;
 class ControlGroup;
 class FrameTitle;
+class GridFocus;
 class PictureButton;
 class PushButton;
 class StaticText;
@@ -36,6 +38,9 @@ class Timer;
 // month (with Shift a year); a move past the month steps it as the arrow buttons do. Enter
 // or Space chooses the day, Escape closes the window. A screen reader hears every day as its
 // full date, and the grid by the month it shows.
+//
+// The locale current when the window is made (DateLocale::current()) names the months, heads
+// the weekday columns, gives the grid's first column and, right to left, mirrors the window.
 class Calendar : public IFrameWindow, public IObserver {
 public:
     static constexpr int dayButtonCount = CalendarLayout::dayButtonCount;
@@ -94,6 +99,7 @@ public:
     PictureButton& prevYearButton() const { return *m_prevYearButton; }
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
+    const DateLocale& dateLocale() const { return m_locale; }
     // The days as a screen reader finds them: one group, named by the month shown.
     const ControlGroup& grid() const { return *m_grid; }
     // Link n of the wiring is links()[n - 1].
@@ -134,6 +140,7 @@ private:
     void nameDays();
 
     // The keyboard (CalendarKeys.cpp).
+    GridFocus gridFocus() const;
     DateValue focusDate() const;
     PushButton& focusButton() const;
     // Moves the grid's focus to `day`, stepping to its month with the arrow buttons first.
@@ -160,6 +167,8 @@ private:
     CalSelect* m_calSelect { nullptr };
     FrameTitle* m_frameTitle { nullptr };
     DateValue m_todayDate;
+    // The locale the calendar was made with: its names, first weekday and direction.
+    DateLocale m_locale;
     std::unique_ptr<ControlGroup> m_grid;
     // The day number of the grid's Tab stop; kept within the shown month.
     int m_focusDay;

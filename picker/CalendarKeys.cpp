@@ -72,7 +72,7 @@ DateValue Calendar::focusDate() const
 
 PushButton& Calendar::focusButton() const
 {
-    return buttonForCell(GridFocus().cellOf(focusDate()));
+    return buttonForCell(gridFocus().cellOf(focusDate()));
 }
 
 Calendar& Calendar::showDay(DateValue day)
@@ -99,7 +99,7 @@ void Calendar::stepByKeys(const std::function<void()>& step, DateValue day)
 void Calendar::focusShownDay(DateValue day)
 {
     m_focusDay = day.day(); // the months passed on the way may have been shorter
-    const int cell = GridFocus().cellOf(day);
+    const int cell = gridFocus().cellOf(day);
     moveTabStop(cell);
     buttonForCell(cell).setFocus();
 }
@@ -111,6 +111,11 @@ void Calendar::wheelTurned(int notches, bool shift)
     // Past the range's ends the arrow is disabled, or the controller keeps its month.
     for (int i = 0; i < std::abs(notches); ++i)
         arrowButton(*this, notches < 0 ? back : on).click();
+}
+
+GridFocus Calendar::gridFocus() const
+{
+    return GridFocus(m_calCtrl->firstDayOfWeek(), m_range);
 }
 
 bool Calendar::keyPressed(const KeyPress& key)
@@ -125,12 +130,16 @@ bool Calendar::keyPressed(const KeyPress& key)
         (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
         return true;
     }
+    // Right to left, the previous day lies to the right.
+    KeyPress pressed = key;
+    if (m_locale.isRightToLeft() && (key.key == Key::left || key.key == Key::right))
+        pressed.key = key.key == Key::left ? Key::right : Key::left;
     const auto found = std::find_if(std::begin(keyMoves), std::end(keyMoves),
-        [&](const KeyMove& move) { return matches(move, key); });
+        [&](const KeyMove& move) { return matches(move, pressed); });
     if (found == std::end(keyMoves) || (found->onlyInGrid && !focusButton().hasFocus()))
         return false;
     // Nothing happens past the first or last supported day.
-    if (const auto step = GridFocus(std::chrono::Sunday, m_range).step(focusDate(), found->move))
+    if (const auto step = gridFocus().step(focusDate(), found->move))
         stepByKeys([&] { pressArrows(*this, step->arrows); }, step->target);
     return true;
 }

@@ -12,19 +12,11 @@
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::string monthAndYear(DateValue day)
-{
-    return day.monthName() + " " + std::to_string(day.year());
-}
-
-} // namespace
 
 void Calendar::describeControls()
 {
@@ -34,14 +26,15 @@ void Calendar::describeControls()
         const char* key;
     };
     const Arrow arrows[] = {
-        { m_prevMonthButton, "Previous month", "Page Up" },
-        { m_nextMonthButton, "Next month", "Page Down" },
-        { m_prevYearButton, "Previous year", "Shift+Page Up" },
-        { m_nextYearButton, "Next year", "Shift+Page Down" },
+        { m_prevMonthButton, toTranslate("Calendar", "Previous month"), toTranslate("Calendar", "Page Up") },
+        { m_nextMonthButton, toTranslate("Calendar", "Next month"), toTranslate("Calendar", "Page Down") },
+        { m_prevYearButton, toTranslate("Calendar", "Previous year"), toTranslate("Calendar", "Shift+Page Up") },
+        { m_nextYearButton, toTranslate("Calendar", "Next year"), toTranslate("Calendar", "Shift+Page Down") },
     };
     for (const Arrow& arrow : arrows) {
-        arrow.button->setAccessibleName(arrow.name);
-        arrow.button->setToolTip(std::string(arrow.name) + " (" + arrow.key + ")");
+        const std::string name = translated("Calendar", arrow.name);
+        arrow.button->setAccessibleName(name);
+        arrow.button->setToolTip(name + " (" + translated("Calendar", arrow.key) + ")");
     }
 
     // The grid is one Tab stop, on the focused day; Tab runs top to bottom.
@@ -73,7 +66,7 @@ void Calendar::layoutStarted()
         m_markedCell = todaysCell;
     }
     moveTabStop(m_calCtrl->cellOf(focusDate()));
-    const std::string shownMonth = monthAndYear(first);
+    const std::string shownMonth = m_locale.monthAndYear(first);
     m_grid->setName(shownMonth);
     // A step by the arrows (a click, Space or Enter on them, the wheel) is told at once;
     // a step by the grid's keys is heard in the name of the day that takes the focus.
@@ -105,7 +98,7 @@ void Calendar::applyRange()
         buttonForCell(firstCell + day - 1).enable(m_range.contains(DateValue(month, day, year)));
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;
-    const GridFocus focus(std::chrono::Sunday, m_range);
+    const GridFocus focus = gridFocus();
     m_prevMonthButton->enable(focus.leadsIntoRange(first, Arrow::previousMonth));
     m_nextMonthButton->enable(focus.leadsIntoRange(first, Arrow::nextMonth));
     m_prevYearButton->enable(focus.leadsIntoRange(first, Arrow::previousYear));
@@ -144,7 +137,9 @@ void Calendar::assistiveTechnologyStarted()
 
 void Calendar::nameDays()
 {
-    // "Wednesday 16 December 2026", with ", today" on today; blank cells have no name.
+    // "Wednesday 16 December 2026" in the calendar's own locale, with ", today" on today;
+    // blank cells have no name.
+    const std::string today = translated("Calendar", ", today");
     const DateValue first = m_calCtrl->date();
     const int length = DateValue::daysInMonth(first.month(), first.year());
     const int firstCell = m_calCtrl->cellOf(first);
@@ -155,6 +150,6 @@ void Calendar::nameDays()
             continue;
         }
         const DateValue date(first.month(), day, first.year());
-        buttonForCell(cell).setAccessibleName(date.fullName() + (date == m_markedToday ? ", today" : ""));
+        buttonForCell(cell).setAccessibleName(m_locale.dayName(date) + (date == m_markedToday ? today : ""));
     }
 }

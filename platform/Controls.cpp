@@ -172,15 +172,23 @@ PictureButton::PictureButton(unsigned long id, IWindow* parent, IWindow* owner, 
 PictureButton& PictureButton::setPicture(unsigned char picture)
 {
     // Single arrows step a month, double arrows a year; an unknown number shows nothing.
-    static const std::map<unsigned char, QStyle::StandardPixmap> pictures {
-        { previousMonth, QStyle::SP_ArrowLeft },
-        { nextMonth, QStyle::SP_ArrowRight },
-        { previousYear, QStyle::SP_MediaSeekBackward },
-        { nextYear, QStyle::SP_MediaSeekForward },
+    // Right to left, what comes before points right.
+    struct Pointing {
+        QStyle::StandardPixmap leftToRight, rightToLeft;
+    };
+    static const std::map<unsigned char, Pointing> pictures {
+        { previousMonth, { QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight } },
+        { nextMonth, { QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft } },
+        { previousYear, { QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward } },
+        { nextYear, { QStyle::SP_MediaSeekForward, QStyle::SP_MediaSeekBackward } },
     };
     const auto found = pictures.find(picture);
-    if (QPushButton* b = button())
-        b->setIcon(found == pictures.end() ? QIcon() : standardIcon(found->second));
+    if (QPushButton* b = button()) {
+        if (found == pictures.end())
+            b->setIcon(QIcon());
+        else
+            b->setIcon(standardIcon(b->isRightToLeft() ? found->second.rightToLeft : found->second.leftToRight));
+    }
     return *this;
 }
 

@@ -149,6 +149,13 @@ bool IWindow::isVisible() const
     return w && (w->isVisible() || m_handle->showPending);
 }
 
+IWindow& IWindow::setRightToLeft(bool rightToLeft)
+{
+    if (QWidget* w = widget())
+        w->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    return *this;
+}
+
 IWindow& IWindow::setFocus()
 {
     if (QWidget* w = widget()) {

@@ -41,6 +41,9 @@ public:
     IWindow& show(bool visible = true);
     bool isVisible() const;
     IWindow& setFocus();
+    // Right to left, controls are placed from the right edge and pictures of arrows point the
+    // other way; the children made later take it over.
+    IWindow& setRightToLeft(bool rightToLeft);
     IWindow& setForegroundColor(Color color);
     IWindow& setBackgroundColor(Color color);
     IWindow& setMinimumSize(ISize size);

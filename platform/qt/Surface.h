@@ -16,7 +16,7 @@ public:
 };
 
 // A widget whose children are placed from its bottom-left corner, y growing upward, and
-// stay there when it is resized.
+// stay there when it is resized. Right to left, x runs from the right edge instead.
 class Surface : public QWidget {
 public:
     using QWidget::QWidget;
@@ -53,10 +53,18 @@ public:
 
     QRect toQt(const IRectangle& rect) const
     {
-        return { rect.minimum().x, height() - rect.maximum().y, rect.width(), rect.height() };
+        const int x = isRightToLeft() ? width() - rect.maximum().x : rect.minimum().x;
+        return { x, height() - rect.maximum().y, rect.width(), rect.height() };
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            relayout();
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);

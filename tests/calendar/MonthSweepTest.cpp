@@ -13,15 +13,19 @@ namespace {
 using namespace std::chrono;
 
 // Every month of the supported range, stepped to with nextMonth and checked against
-// std::chrono's own weekday and month length.
-TEST(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
+// std::chrono's own weekday and month length, for each first day of the week.
+class MonthSweep : public testing::TestWithParam<unsigned> { };
+
+TEST_P(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
 {
+    const weekday firstDay(GetParam());
     // Written out, not computed, so the padding rule is checked independently.
     const char* const paddedNames[] = { " January", "February", "  March", "  April", "   May", "  June", "  July",
         " August", "September", " October", "November", "December" };
 
     const FixedToday today(1000, 1, 1);
     CalCtrl calCtrl;
+    calCtrl.setFirstDayOfWeek(firstDay);
     calCtrl.enableNotification();
     Recorder spy;
     spy.startWatching(calCtrl);
@@ -29,7 +33,7 @@ TEST(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
 
     int failures = 0;
     for (year_month shown = year(1000) / January; shown <= year(9999) / December; shown += months(1)) {
-        const MonthShape shape = MonthShape::of(shown);
+        const MonthShape shape = MonthShape::of(shown, firstDay);
         const unsigned monthIndex = static_cast<unsigned>(shown.month()) - 1;
 
         bool ok = calCtrl.monthName() == paddedNames[monthIndex]
@@ -48,5 +52,14 @@ TEST(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
     }
     EXPECT_EQ(failures, 0);
 }
+
+std::string weekdayName(const testing::TestParamInfo<unsigned>& info)
+{
+    static const char* const names[] = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" };
+    return names[info.param];
+}
+
+// Sunday (the default) first, then Monday to Saturday.
+INSTANTIATE_TEST_SUITE_P(FirstDayOfWeek, MonthSweep, testing::Range(0u, 7u), weekdayName);
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "platform/DateLocale.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+constexpr std::array<const char*, 7> ownHeads { "S", "M", "T", "W", "T", "F", "S" }; // Sunday first
+
+QLocale toolkitLocale(const std::string& name) { return QLocale(QString::fromStdString(name)); }
+
+QDate toQt(DateValue day) { return QDate(day.year(), day.month(), day.day()); }
+
+bool cLibraryKnows(const std::string& name)
+{
+    for (const std::string& candidate : { name, name + ".UTF-8" }) {
+        if (const locale_t known = newlocale(LC_ALL_MASK, candidate.c_str(), locale_t(nullptr))) {
+            freelocale(known);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt counts weekdays from Monday (1) to Sunday (7); chrono from Sunday (0).
+std::chrono::weekday fromQt(Qt::DayOfWeek day) { return std::chrono::weekday(static_cast<unsigned>(day) % 7); }
+int toQt(std::chrono::weekday day) { return day == std::chrono::Sunday ? 7 : static_cast<int>(day.c_encoding()); }
+
+DateLocale& currentLocale()
+{
+    static DateLocale locale;
+    return locale;
+}
+
+} // namespace
+
+std::optional<DateLocale> DateLocale::named(const std::string& name)
+{
+    const std::string base = name.substr(0, name.find_first_of(".@"));
+    if (base == "C" || base == "POSIX")
+        return DateLocale();
+    const QLocale known = toolkitLocale(base);
+    if (known.language() != QLocale::C)
+        return DateLocale(known.name().toStdString());
+    if (!name.empty() && cLibraryKnows(name))
+        return DateLocale();
+    return std::nullopt;
+}
+
+DateLocale DateLocale::user()
+{
+    for (const char* variable : { "LC_ALL", "LC_TIME", "LANG" }) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return named(value).value_or(DateLocale());
+    }
+    return DateLocale();
+}
+
+const DateLocale& DateLocale::current() { return currentLocale(); }
+
+void DateLocale::setCurrent(const DateLocale& locale) { currentLocale() = locale; }
+
+std::string DateLocale::language() const
+{
+    return m_name.empty() ? std::string() : m_name.substr(0, m_name.find('_'));
+}
+
+std::chrono::weekday DateLocale::firstDayOfWeek() const
+{
+    return m_name.empty() ? std::chrono::Sunday : fromQt(toolkitLocale(m_name).firstDayOfWeek());
+}
+
+std::array<std::string, 12> DateLocale::monthNames() const
+{
+    std::array<std::string, 12> names;
+    const QLocale locale = toolkitLocale(m_name);
+    for (int month = 1; month <= 12; ++month) {
+        names.at(static_cast<std::size_t>(month - 1))
+            = m_name.empty() ? DateValue::monthName(month) : locale.standaloneMonthName(month).toStdString();
+    }
+    return names;
+}
+
+std::string DateLocale::weekdayHead(std::chrono::weekday day) const
+{
+    if (m_name.empty())
+        return ownHeads.at(day.c_encoding());
+    return toolkitLocale(m_name).standaloneDayName(toQt(day), QLocale::NarrowFormat).toStdString();
+}
+
+bool DateLocale::isRightToLeft() const
+{
+    return !m_name.empty() && toolkitLocale(m_name).textDirection() == Qt::RightToLeft;
+}
+
+std::string DateLocale::dayName(DateValue day) const
+{
+    if (m_name.empty())
+        return day.fullName();
+    return toolkitLocale(m_name).toString(toQt(day), QLocale::LongFormat).toStdString();
+}
+
+std::string DateLocale::monthAndYear(DateValue day) const
+{
+    if (m_name.empty())
+        return day.monthName() + " " + std::to_string(day.year());
+    QLocale locale = toolkitLocale(m_name);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator); // a year, not an amount: "2016"
+    return (locale.standaloneMonthName(day.month()) + QLatin1Char(' ') + locale.toString(day.year())).toStdString();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/DateValue.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
+// How a calendar names and orders dates: the month names, the heads over the weekday
+// columns, the first day of the week, the reading direction, and what a screen reader says
+// for a day and for a month. The calendar's own is English with Sunday first; any other
+// comes from the toolkit's locale data, whatever locales the C library has installed.
+class DateLocale {
+public:
+    // The calendar's own: "January", the heads "S" "M" "T" "W" "T" "F" "S", Sunday first,
+    // left to right, "Wednesday 16 December 2026".
+    DateLocale() = default;
+    // A locale by name ("de_DE", "he_IL.UTF-8"); "C" and "POSIX" are the calendar's own, and so
+    // is a name only the C library knows. Nothing when neither the toolkit nor the C library
+    // knows the name.
+    static std::optional<DateLocale> named(const std::string& name);
+    // The user's for dates: LC_ALL, then LC_TIME, then LANG, as the C library reads them.
+    static DateLocale user();
+
+    // The locale calendars are made with; the calendar's own until set.
+    static const DateLocale& current();
+    static void setCurrent(const DateLocale& locale);
+
+    // The toolkit's name ("de_DE"); empty for the calendar's own.
+    const std::string& name() const { return m_name; }
+    // Its language ("de"), for the program's own texts; empty for the calendar's own.
+    std::string language() const;
+    std::chrono::weekday firstDayOfWeek() const;
+    // January to December, as a month stands alone (a heading).
+    std::array<std::string, 12> monthNames() const;
+    // The head over `day`'s column: the locale's narrow stand-alone day name.
+    std::string weekdayHead(std::chrono::weekday day) const;
+    bool isRightToLeft() const;
+    // A day as a screen reader says it: "Mittwoch, 16. Dezember 2026".
+    std::string dayName(DateValue day) const;
+    // A month as a screen reader says it: "Februar 2016".
+    std::string monthAndYear(DateValue day) const;
+
+private:
+    explicit DateLocale(std::string name) : m_name(std::move(name)) { }
+
+    std::string m_name;
+};

@@ -1,0 +1,47 @@
+#include "platform/Translation.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+// Made on first use and kept to the end: texts are asked for before the application object
+// exists, and after it has gone.
+std::unique_ptr<QTranslator>& catalog()
+{
+    static std::unique_ptr<QTranslator> loaded;
+    return loaded;
+}
+} // namespace
+
+bool Translation::useLanguage(const std::string& language)
+{
+    catalog().reset();
+    if (language.empty())
+        return false;
+    auto candidate = std::make_unique<QTranslator>();
+    if (!candidate->load(QString::fromStdString("dorvex_" + language), QStringLiteral(":/i18n")))
+        return false;
+    catalog() = std::move(candidate);
+    return true;
+}
+
+bool Translation::useUserLanguage()
+{
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        if (useLanguage(language.section(QLatin1Char('-'), 0, 0).toStdString()))
+            return true;
+    }
+    return false;
+}
+
+std::string translated(const char* context, const char* source)
+{
+    if (const auto& loaded = catalog()) {
+        if (const QString text = loaded->translate(context, source); !text.isEmpty())
+            return text.toStdString();
+    }
+    return source;
+}
