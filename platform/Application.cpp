@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Translation.h"
+
 #include "core/IException.h"
 #include "platform/IFrameWindow.h"
 #include "platform/qt/Accessibility.h"
@@ -92,9 +94,11 @@ std::string Application::displayProblem(int argc, const char* const* argv)
         return {};
     if (xDisplayReachable(display))
         return {};
-    const std::string which = display && *display ? "the X display '" + std::string(display) + "' cannot be reached"
-                                                  : "no display is set (DISPLAY is empty)";
-    return "cannot open a window: " + which + "; run it under 'xvfb-run -a' or with '-platform offscreen'";
+    const std::string which = display && *display
+        ? filled(translated("Application", "the X display '%1' cannot be reached"), { display })
+        : translated("Application", "no display is set (DISPLAY is empty)");
+    return filled(translated("Application", "cannot open a window: %1; run it under 'xvfb-run -a' or with '-platform offscreen'"),
+        { which });
 }
 
 void Application::setIdentity(const std::string& desktopFileName, const std::string& iconPath)

@@ -1,5 +1,7 @@
 #include "platform/CommandLine.h"
 
+#include "platform/Translation.h"
+
 #include "core/MessageText.h"
 
 #include <QCommandLineOption>
@@ -74,11 +76,13 @@ bool CommandLine::parse(int argc, const char* const* argv)
         // The parser's own text repeats the argument raw; name it as every message does.
         const QStringList unknown = parser.unknownOptionNames();
         m_error = unknown.isEmpty() ? parser.errorText().toStdString()
-                                    : "Unknown option " + quotedForMessage(toBytes(unknown.constFirst())) + ".";
+                                    : filled(translated("CommandLine", "Unknown option %1."),
+                                        { quotedForMessage(toBytes(unknown.constFirst())) });
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        m_error = "Unexpected argument " + quotedForMessage(toBytes(parser.positionalArguments().constFirst())) + ".";
+        m_error = filled(translated("CommandLine", "Unexpected argument %1."),
+            { quotedForMessage(toBytes(parser.positionalArguments().constFirst())) });
         return false;
     }
     for (const Option& option : m_options) {

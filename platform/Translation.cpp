@@ -37,6 +37,21 @@ bool Translation::useUserLanguage()
     return false;
 }
 
+std::string filled(const std::string& text, std::initializer_list<std::string> arguments)
+{
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t number = at + 1 < text.size() && text[at] == '%' ? static_cast<std::size_t>(text[at + 1] - '0') : 0;
+        if (number >= 1 && number <= arguments.size()) {
+            filled += *(arguments.begin() + (number - 1));
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
 std::string translated(const char* context, const char* source)
 {
     if (const auto& loaded = catalog()) {

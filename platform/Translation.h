@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The program's own texts (not the calendar's, which are fixed) in the user's language, from
@@ -15,5 +16,7 @@ bool useUserLanguage();
 } // namespace Translation
 
 std::string translated(const char* context, const char* source);
+// `text` with %1, %2, ... replaced by `arguments`, in one pass: an argument's own "%1" stays.
+std::string filled(const std::string& text, std::initializer_list<std::string> arguments);
 // Marks a text for the catalogs where it is written, for `translated` where it is shown.
 constexpr const char* toTranslate(const char* /*context*/, const char* source) { return source; }

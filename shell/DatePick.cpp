@@ -3,6 +3,7 @@
 #include "parts/EventConnection.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
+#include "platform/Translation.h"
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
@@ -15,8 +16,9 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     // Stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);
-    if (invocation.title)
-        calendar.setTitle(*invocation.title);
+    // The calendar's own title, in the user's language where it has a catalog.
+    calendar.setTitle(invocation.title.value_or(
+        filled(translated("DatePick", "Current Date - %1"), { calendar.todayDate().asString() })));
     // No owner to stand beside: where the user looks is where the pointer is.
     calendar.centreOnPointerScreen();
 

@@ -6,10 +6,12 @@
 #include "picker/Calendar.h"
 #include "core/IException.h"
 #include "platform/Canvas.h"
+#include "platform/DateLocale.h"
 #include "platform/MessageBox.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
+#include "platform/Translation.h"
 #include "shell/CalendarVariable.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 
@@ -63,9 +65,10 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
                 factory.create();
             } catch (const IException& error) {
                 // A clock outside the calendar's dates: say so, rather than open nothing.
-                MessageBox(this).inform("Today's date lies outside the dates the calendar can show, "
-                                        "1 January 1000 to 31 December 9999.\n\n"
-                    + error.text());
+                MessageBox(this).inform(translated("Dorvex",
+                                            "Today's date lies outside the dates the calendar can show, "
+                                            "1 January 1000 to 31 December 9999.")
+                    + "\n\n" + error.text());
             }
         });
     m_ownerConnection = &m_parts.link<OwnerLink>(canvas, *m_calendarVariable,
@@ -106,7 +109,8 @@ void Dorvex::describeChoice()
     // Said with "Select Date" when the focus comes back to it, as the calendar closes.
     const Calendar* calendar = m_calendarVariable->heldPart();
     if (const auto chosen = calendar ? calendar->chosenDate() : std::nullopt)
-        m_selectDateButton->setAccessibleDescription("Chosen: " + chosen->fullName());
+        m_selectDateButton->setAccessibleDescription(
+            filled(translated("Dorvex", "Chosen: %1"), { DateLocale::current().dayName(*chosen) }));
 }
 
 Dorvex::~Dorvex()

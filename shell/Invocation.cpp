@@ -3,6 +3,9 @@
 #include "core/IException.h"
 #include "core/MessageText.h"
 #include "platform/CommandLine.h"
+#include "platform/Translation.h"
+
+#include <cstring>
 
 #include <utility>
 
@@ -15,14 +18,19 @@ namespace {
 CommandLine commandLine()
 {
     return CommandLine({
-        { { "pick" }, "", "Show only the calendar; print the chosen day and exit" },
-        { { "date" }, "DATE", "With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today" },
-        { { "format" }, "FORMAT", "With --pick: print the day as this strftime pattern (default %Y%m%d)" },
-        { { "title" }, "TEXT", "With --pick: the calendar window's title" },
-        { { "min" }, "DATE", "With --pick: the first day that can be chosen" },
-        { { "max" }, "DATE", "With --pick: the last day that can be chosen" },
-        { { "help", "h" }, "", "Print this help and exit" },
-        { { "version", "v" }, "", "Print the name and version and exit" },
+        { { "pick" }, "", translated("Invocation", "Show only the calendar; print the chosen day and exit") },
+        { { "date" }, "DATE", translated("Invocation", "With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today") },
+        { { "format" }, "FORMAT",
+            translated("Invocation", "With --pick: print the day as this strftime pattern (default %Y%m%d)") },
+        { { "title" }, "TEXT", translated("Invocation", "With --pick: the calendar window's title") },
+        { { "min" }, "DATE", translated("Invocation", "With --pick: the first day that can be chosen") },
+        { { "max" }, "DATE", translated("Invocation", "With --pick: the last day that can be chosen") },
+        { { "locale" }, "NAME",
+            translated("Invocation",
+                "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
+                "LANG and the main window keeps its English calendar") },
+        { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
+        { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
     });
 }
 
@@ -32,8 +40,8 @@ std::variant<DateValue, std::string> dateOption(const CommandLine& line, const s
     const std::string text = line.value(name);
     if (const auto date = DateValue::fromText(text))
         return *date;
-    return "--" + name + " " + quotedForMessage(text)
-        + " is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.";
+    return filled(translated("Invocation", "--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD."),
+        { name, quotedForMessage(text) });
 }
 
 } // namespace
@@ -54,7 +62,7 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         invocation.mode = Mode::pick;
     for (const char* pickOption : { "date", "format", "title", "min", "max" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
-            return "--" + std::string(pickOption) + " goes with --pick.";
+            return filled(translated("Invocation", "--%1 goes with --pick."), { pickOption });
     }
 
     std::optional<DateValue> first, last;
@@ -70,10 +78,11 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
     }
     invocation.range = DateRange { first.value_or(invocation.range.first), last.value_or(invocation.range.last) };
     if (invocation.range.first.julianDayNumber() > invocation.range.last.julianDayNumber())
-        return "--min " + invocation.range.first.formatted("%Y-%m-%d") + " lies after --max "
-            + invocation.range.last.formatted("%Y-%m-%d") + ".";
+        return filled(translated("Invocation", "--min %1 lies after --max %2."),
+            { invocation.range.first.formatted("%Y-%m-%d"), invocation.range.last.formatted("%Y-%m-%d") });
     if (invocation.date && !invocation.range.contains(*invocation.date))
-        return "--date " + invocation.date->formatted("%Y-%m-%d") + " lies outside --min and --max.";
+        return filled(translated("Invocation", "--date %1 lies outside --min and --max."),
+            { invocation.date->formatted("%Y-%m-%d") });
 
     if (line.isSet("format")) {
         invocation.format = line.value("format");
@@ -85,21 +94,47 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
     }
     if (line.isSet("title"))
         invocation.title = line.value("title");
+    if (line.isSet("locale")) {
+        invocation.localeName = line.value("locale");
+        invocation.locale = DateLocale::named(*invocation.localeName);
+        if (!invocation.locale)
+            return filled(translated("Invocation", "--locale %1 names no locale that Qt or the C library knows."),
+                { quotedForMessage(*invocation.localeName) });
+    }
     return invocation;
 }
 
 std::string Invocation::usage()
 {
-    return "Usage: dorvex [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]\n"
-           "A date picker: without options it opens its main window; \"Select Date\" opens a calendar.\n\n"
-           "Options:\n"
+    return translated("Invocation",
+               "Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] "
+               "[--max DATE]]\n"
+               "A date picker: without options it opens its main window; \"Select Date\" opens a calendar.\n\n"
+               "Options:\n")
         + commandLine().optionsText()
-        + "\nQt's own options, such as -platform offscreen or -display :1, work as in any Qt program.\n"
-          "Exit status:\n"
-          "  0  done; with --pick, the chosen day was written\n"
-          "  1  --pick ended without a day (Escape, or the window closed)\n"
-          "  2  a wrong option or value, or no window could be shown\n"
-          "  3  the output could not be written (with --pick: a day was chosen but is lost)\n";
+        + translated("Invocation",
+            "\nQt's own options, such as -platform offscreen or -display :1, work as in any Qt program.\n"
+            "Exit status:\n"
+            "  0  done; with --pick, the chosen day was written\n"
+            "  1  --pick ended without a day (Escape, or the window closed)\n"
+            "  2  a wrong option or value, or no window could be shown\n"
+            "  3  the output could not be written (with --pick: a day was chosen but is lost)\n");
+}
+
+std::optional<std::string> Invocation::localeArgument(int argc, const char* const* argv)
+{
+    // The last one counts, as when the whole line is read.
+    std::optional<std::string> name;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if ((argument == "--locale" || argument == "-locale") && i + 1 < argc)
+            name = argv[++i];
+        else if (argument.starts_with("--locale="))
+            name = std::string(argument.substr(std::strlen("--locale=")));
+    }
+    return name;
 }
 
 std::string Invocation::version()

@@ -2,6 +2,7 @@
 
 #include "core/DateRange.h"
 #include "core/DateValue.h"
+#include "platform/DateLocale.h"
 
 #include <optional>
 #include <string>
@@ -19,12 +20,18 @@ struct Invocation {
     std::string format { "%Y%m%d" };
     std::optional<std::string> title;
     DateRange range;
+    // With --locale: the locale for the calendar, either mode, and for --pick's output.
+    std::optional<std::string> localeName;
+    std::optional<DateLocale> locale;
     // The program's name and the toolkit's own options, for the application object.
     std::vector<std::string> toolkitArguments;
 
     // The arguments as the process got them, the toolkit's own options included; a wrong
     // option or value gives one sentence that names it.
     static std::variant<Invocation, std::string> read(int argc, const char* const* argv);
+    // The value of --locale, found before the rest is read: the messages about the rest are
+    // written in its language.
+    static std::optional<std::string> localeArgument(int argc, const char* const* argv);
     static std::string usage();
     static std::string version();
 };

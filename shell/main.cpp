@@ -1,12 +1,15 @@
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "platform/Application.h"
+#include "platform/DateLocale.h"
+#include "platform/Translation.h"
 #include "shell/DatePick.h"
 #include "shell/ExitCode.h"
 #include "shell/Invocation.h"
 #include "shell/ScriptOutput.h"
 #include "shell/Startup.h"
 
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -26,7 +29,7 @@ int fail(ExitCode code, const std::string& line)
 int emit(const ScriptOutput& output, const std::string& text, const std::string& what)
 {
     if (const auto why = output.write(text))
-        return fail(exitNotWritten, "cannot write " + what + ": " + *why);
+        return fail(exitNotWritten, filled(translated("main", "cannot write %1: %2"), { what, *why }));
     return exitDone;
 }
 } // namespace
@@ -36,21 +39,38 @@ int main(int argc, char** argv)
     // Before anything opens a file: a closed standard stream must not lend its number.
     const ScriptOutput output = ScriptOutput::claimStandardStreams();
 
+    // Messages in the language of --locale, or else in the user's.
+    const std::optional<std::string> localeArgument = Invocation::localeArgument(argc, argv);
+    const std::optional<DateLocale> namedLocale = localeArgument ? DateLocale::named(*localeArgument) : std::nullopt;
+    if (namedLocale)
+        Translation::useLanguage(namedLocale->language());
+    else
+        Translation::useUserLanguage();
+
     const auto read = Invocation::read(argc, argv);
     if (const auto* error = std::get_if<std::string>(&read))
-        return fail(exitUsage, *error + " Try 'dorvex --help'.");
+        return fail(exitUsage, *error + translated("main", " Try 'dorvex --help'."));
     const Invocation& invocation = std::get<Invocation>(read);
     if (invocation.mode == Invocation::Mode::help)
-        return emit(output, Invocation::usage(), "the help");
+        return emit(output, Invocation::usage(), translated("main", "the help"));
     if (invocation.mode == Invocation::Mode::version)
-        return emit(output, Invocation::version(), "the version");
+        return emit(output, Invocation::version(), translated("main", "the version"));
     if (invocation.mode == Invocation::Mode::pick && !invocation.date) {
         try {
             DateValue::today();
         } catch (const IException& error) {
-            return fail(exitUsage, "today's date cannot be shown (" + error.text() + "); give one with --date.");
+            return fail(exitUsage, filled(translated("main", "today's date cannot be shown (%1); give one with --date."),
+                { error.text() }));
         }
     }
+    // The calendar's locale: --locale's; without it the user's for --pick, while the main
+    // window keeps its own English calendar and texts.
+    if (invocation.locale)
+        DateLocale::setCurrent(*invocation.locale);
+    else if (invocation.mode == Invocation::Mode::pick)
+        DateLocale::setCurrent(DateLocale::user());
+    else
+        Translation::useLanguage({});
 
     // The toolkit sees its own options only, each in the spelling it reads.
     std::vector<std::string> toolkitArguments = invocation.toolkitArguments;
@@ -64,10 +84,18 @@ int main(int argc, char** argv)
 
     Application application(toolkitArgc, toolkitArgv.data());
     application.setIdentity(applicationId, iconResource);
+    // The toolkit took the user's locale for the C library; --locale overrides it for dates,
+    // where the C library has it.
+    if (invocation.localeName) {
+        for (const std::string& name : { *invocation.localeName, *invocation.localeName + ".UTF-8" }) {
+            if (std::setlocale(LC_TIME, name.c_str()))
+                break;
+        }
+    }
     if (invocation.mode != Invocation::Mode::pick)
         return startUp(application);
     const std::optional<DateValue> picked = pickDate(application, invocation);
     if (!picked)
         return exitNoDay;
-    return emit(output, picked->formatted(invocation.format) + "\n", "the date");
+    return emit(output, picked->formatted(invocation.format) + "\n", translated("main", "the date"));
 }

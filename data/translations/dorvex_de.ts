@@ -1,4 +1,203 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>es ist keine Anzeige gesetzt (DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>die X-Anzeige &apos;%1&apos; ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;</source>
+        <translation>kann kein Fenster öffnen: %1; unter &apos;xvfb-run -a&apos; oder mit &apos;-platform offscreen&apos; starten</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Umschalt+Bild auf</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Umschalt+Bild ab</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, heute</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Unbekannte Option %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Unerwartetes Argument %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Aktuelles Datum - %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>Das heutige Datum liegt außerhalb der Tage, die der Kalender zeigen kann: 1. Januar 1000 bis 31. Dezember 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Nur den Kalender zeigen; den gewählten Tag ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Mit --pick: bei DATE (YYYY-MM-DD oder YYYYMMDD) öffnen statt bei heute</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Mit --pick: den Tag nach diesem strftime-Muster ausgeben (Vorgabe %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the calendar window&apos;s title</source>
+        <translation>Mit --pick: der Titel des Kalenderfensters</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Mit --pick: der erste Tag, der gewählt werden kann</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Mit --pick: der letzte Tag, der gewählt werden kann</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>Sprache und Woche des Kalenders (de_DE, he_IL, C); ohne diese Option folgt --pick LC_ALL, LC_TIME oder LANG, und das Hauptfenster behält seinen englischen Kalender</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Name und Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Aufruf: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
+Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Date&quot; öffnet einen Kalender.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Qts eigene Optionen, etwa -platform offscreen oder -display :1, wirken wie in jedem Qt-Programm.
+Rückgabewert:
+  0  fertig; mit --pick wurde der gewählte Tag ausgegeben
+  1  --pick endete ohne Tag (Escape, oder das Fenster wurde geschlossen)
+  2  eine falsche Option oder ein falscher Wert, oder es konnte kein Fenster gezeigt werden
+  3  die Ausgabe konnte nicht geschrieben werden (mit --pick: ein Tag wurde gewählt, ist aber verloren)
+</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 ist kein Datum von 1000-01-01 bis 9999-12-31; bitte als YYYY-MM-DD oder YYYYMMDD schreiben.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 gehört zu --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 liegt nach --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 liegt außerhalb von --min und --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 nennt kein Gebietsschema, das Qt oder die C-Bibliothek kennt.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Siehe &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>die Hilfe</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>die Version</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>das Datum</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>das heutige Datum kann nicht gezeigt werden (%1); bitte eines mit --date angeben.</translation>
+    </message>
+</context>
 </TS>
