@@ -7,6 +7,9 @@
 #include "platform/PushButton.h"
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+#include "platform/DateLocale.h"
+#include "platform/Translation.h"
 #include "shell/Startup.h"
 
 #include <QAbstractButton>
@@ -64,5 +67,16 @@ int main(int argc, char** argv)
     ok = save(calendar, folder + "/calendar-february-2015.png") && ok;
 
     mainWindow->close();
+
+    // --pick in German and in Hebrew, on 10 February 2016.
+    for (const char* locale : { "de_DE", "he_IL" }) {
+        DateLocale::setCurrent(*DateLocale::named(locale));
+        Translation::useLanguage(DateLocale::current().language());
+        DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+        Calendar& picker = *factory.create();
+        picker.showDay(DateValue(2, 10, 2016));
+        ok = save(picker, folder + "/pick-" + locale + ".png") && ok;
+        picker.close();
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,113 @@
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/ControlGroup.h"
+#include "platform/DateLocale.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "platform/Translation.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// A calendar made under `locale` (as --locale or --pick make it), on 10 February 2016; the
+// calendar's own locale and English texts come back afterwards.
+struct LocalCalendar {
+    FixedToday today { 2016, 2, 10 };
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar* calendar;
+
+    explicit LocalCalendar(const std::string& locale)
+    {
+        DateLocale::setCurrent(DateLocale::named(locale).value());
+        Translation::useLanguage(DateLocale::current().language());
+        calendar = factory.create();
+    }
+    ~LocalCalendar()
+    {
+        calendar->close();
+        settle();
+        DateLocale::setCurrent(DateLocale());
+        Translation::useLanguage({});
+    }
+    std::string trimmed(std::string text) const
+    {
+        text.erase(0, text.find_first_not_of(' '));
+        return text;
+    }
+    PushButton& dayButton(int day) const { return calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(2, day, 2016))); }
+};
+
+struct LocaleCase {
+    const char* locale;
+    int cellOfTheFirst; // 1 February 2016 was a Monday
+    std::array<const char*, 7> heads;
+    const char* month;
+    bool rightToLeft;
+    const char* tenthSpoken;
+};
+
+// Heads are the locale's narrow stand-alone day names: one letter or sign in every locale
+// here, so they fit the 12-pixel head.
+const LocaleCase localeCases[] = {
+    { "C", 2, { "S", "M", "T", "W", "T", "F", "S" }, "February", false, "Wednesday 10 February 2016, today" },
+    { "en_US", 2, { "S", "M", "T", "W", "T", "F", "S" }, "February", false, "Wednesday, February 10, 2016, today" },
+    { "en_GB", 1, { "M", "T", "W", "T", "F", "S", "S" }, "February", false, "Wednesday, 10 February 2016, today" },
+    { "de_DE", 1, { "M", "D", "M", "D", "F", "S", "S" }, "Februar", false, "Mittwoch, 10. Februar 2016, heute" },
+    { "fr_FR", 1, { "L", "M", "M", "J", "V", "S", "D" }, "février", false, "mercredi 10 février 2016, today" },
+    { "ja_JP", 2, { "日", "月", "火", "水", "木", "金", "土" }, "2月", false, "2016年2月10日水曜日, today" },
+    { "he_IL", 2, { "א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳" }, "פברואר", true, "יום רביעי, 10 בפברואר 2016, today" },
+    { "ar_EG", 3, { "س", "ح", "ن", "ث", "ر", "خ", "ج" }, "فبراير", true, "الأربعاء، ١٠ فبراير ٢٠١٦, today" },
+};
+
+TEST(CalendarLocale, TheLocaleNamesTheMonthHeadsTheColumnsAndSetsTheDirection)
+{
+    for (const LocaleCase& expected : localeCases) {
+        SCOPED_TRACE(expected.locale);
+        const LocalCalendar local(expected.locale);
+        const Calendar& calendar = *local.calendar;
+        EXPECT_EQ(calendar.calCtrl().cellOf(DateValue(2, 1, 2016)), expected.cellOfTheFirst);
+        for (int label = 1; label <= Calendar::weekdayCount; ++label)
+            EXPECT_EQ(calendar.weekdayLabel(label).text(), expected.heads.at(static_cast<std::size_t>(label - 1))) << label;
+        EXPECT_EQ(local.trimmed(calendar.monthLabel().text()), expected.month);
+        EXPECT_EQ(local.dayButton(10).text(), "10");
+        EXPECT_EQ(local.dayButton(10).widget()->accessibleName().toStdString(), expected.tenthSpoken);
+        // Right to left, the previous month's arrow lies right of the next month's.
+        const int previous = calendar.prevMonthButton().widget()->x(), next = calendar.nextMonthButton().widget()->x();
+        EXPECT_EQ(previous > next, expected.rightToLeft);
+        EXPECT_EQ(local.dayButton(1).widget()->x() > local.dayButton(2).widget()->x(), expected.rightToLeft);
+    }
+}
+
+TEST(CalendarLocale, TheCalendarsOwnTextsComeFromTheUsersCatalog)
+{
+    const LocalCalendar german("de_DE");
+    EXPECT_EQ(german.calendar->prevMonthButton().widget()->accessibleName(), "Vorheriger Monat");
+    EXPECT_EQ(german.calendar->nextYearButton().widget()->toolTip(), "Nächstes Jahr (Umschalt+Bild ab)");
+    EXPECT_EQ(german.calendar->grid().name(), "Februar 2016");
+}
+
+TEST(CalendarLocale, RightToLeftTheArrowKeysMoveAsTheyPoint)
+{
+    const LocalCalendar hebrew("he_IL");
+    QWidget* tenth = hebrew.dayButton(10).widget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tenth->hasFocus(); }));
+    QTest::keyClick(tenth, Qt::Key_Right); // towards the 9th, which lies to the right
+    EXPECT_TRUE(hebrew.dayButton(9).widget()->hasFocus());
+    QTest::keyClick(hebrew.dayButton(9).widget(), Qt::Key_Left);
+    QTest::keyClick(hebrew.dayButton(10).widget(), Qt::Key_Left);
+    EXPECT_TRUE(hebrew.dayButton(11).widget()->hasFocus());
+}
+
+} // namespace
