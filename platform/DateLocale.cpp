@@ -40,6 +40,9 @@ DateLocale& currentLocale()
 
 std::optional<DateLocale> DateLocale::named(const std::string& name)
 {
+    // A name, never a path: the C library would load locale files from a directory named so.
+    if (name.find('/') != std::string::npos)
+        return std::nullopt;
     const std::string base = name.substr(0, name.find_first_of(".@"));
     if (base == "C" || base == "POSIX")
         return DateLocale();

@@ -18,7 +18,7 @@ public:
     DateLocale() = default;
     // A locale by name ("de_DE", "he_IL.UTF-8"); "C" and "POSIX" are the calendar's own, and so
     // is a name only the C library knows. Nothing when neither the toolkit nor the C library
-    // knows the name.
+    // knows the name, or when it holds a '/' (a path, not a name).
     static std::optional<DateLocale> named(const std::string& name);
     // The user's for dates: LC_ALL, then LC_TIME, then LANG, as the C library reads them.
     static DateLocale user();

@@ -82,6 +82,9 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         { { "--pick", "--format", "%Ed|%OY" }, "%Ed" },
         { { "--pick", "--format", "%2000Y" }, "%2000Y" },
         { { "--pick", "--format", "%\x02|%Y" }, "\\x02" }, // a control character, escaped
+        { { "--locale", "xx_YY" }, "xx_YY" },
+        { { "--locale", "/usr/lib/locale/C.utf8" }, "/usr/lib/locale/C.utf8" }, // a path is no name
+        { { "--pick", "--locale", "de\x1b[31m" }, "\\x1B" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -96,6 +99,34 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
     const std::string dateMessage = std::get<std::string>(readArguments({ "--pick", "--date", "2015-13-01" }));
     EXPECT_NE(dateMessage.find("YYYY-MM-DD"), std::string::npos) << "it names the accepted forms";
     EXPECT_NE(dateMessage.find("YYYYMMDD"), std::string::npos);
+}
+
+TEST(Invocation, ALocaleGoesWithEitherModeAndIsFoundFirst)
+{
+    const auto window = readArguments({ "--locale", "de_DE" });
+    ASSERT_TRUE(std::holds_alternative<Invocation>(window)) << std::get<std::string>(window);
+    EXPECT_EQ(std::get<Invocation>(window).mode, Invocation::Mode::window);
+    EXPECT_EQ(std::get<Invocation>(window).locale->firstDayOfWeek(), std::chrono::Monday);
+    const auto pick = readArguments({ "--pick", "--locale=C" });
+    ASSERT_TRUE(std::holds_alternative<Invocation>(pick)) << std::get<std::string>(pick);
+    EXPECT_EQ(std::get<Invocation>(pick).locale->name(), "") << "C is the calendar's own";
+    EXPECT_FALSE(std::get<Invocation>(readArguments({ "--pick" })).locale);
+
+    // Before the rest is read, so that its messages come in the locale's language.
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<std::string> found;
+    } scans[] = {
+        { { "--bogus", "--locale", "de_DE" }, "de_DE" },
+        { { "--locale=he_IL", "--locale", "fr_FR" }, "fr_FR" },
+        { { "--", "--locale", "de_DE" }, std::nullopt },
+        { { "--locale" }, std::nullopt },
+    };
+    for (const auto& scan : scans) {
+        std::vector<const char*> arguments = scan.arguments;
+        arguments.insert(arguments.begin(), "dorvex");
+        EXPECT_EQ(Invocation::localeArgument(static_cast<int>(arguments.size()), arguments.data()), scan.found);
+    }
 }
 
 TEST(Invocation, TitleAndRangeGoWithPick)
