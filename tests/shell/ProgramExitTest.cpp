@@ -19,7 +19,10 @@ struct Outcome {
 Outcome run(const std::string& prefix, const std::string& arguments, const std::string& redirections = "")
 {
     // The tests' own platform is not the program's: it picks one as a desktop session would.
-    const std::string command = "unset QT_QPA_PLATFORM; export XDG_RUNTIME_DIR=\"$(mktemp -d)\"; " + prefix + " " DORVEX_PROGRAM " "
+    // It speaks English, whatever the desktop running the tests speaks; a prefix may change that.
+    const std::string command = "unset QT_QPA_PLATFORM LANGUAGE LC_MESSAGES LANG; export LC_ALL=C.UTF-8 "
+                                "XDG_RUNTIME_DIR=\"$(mktemp -d)\"; "
+        + prefix + " " DORVEX_PROGRAM " "
         + arguments + " 2>&1 >/dev/null " + redirections + " </dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string said;
@@ -93,6 +96,28 @@ TEST(ProgramExit, ABadValueIsRepeatedShortAndOnOneLine)
         EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
         EXPECT_LT(outcome.said.size(), 200u) << outcome.said;
         EXPECT_EQ(outcome.said.find('\x1b'), std::string::npos) << "no control character reaches the terminal";
+    }
+}
+
+TEST(ProgramExit, MessagesComeInTheUsersLanguageOrThatOfLocale)
+{
+    const struct {
+        const char* prefix;
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        { "", "--bogus", "dorvex: Unknown option 'bogus'. Try 'dorvex --help'.\n" },
+        { "LC_ALL=de_DE.UTF-8", "--bogus", "dorvex: Unbekannte Option 'bogus'. Siehe 'dorvex --help'.\n" },
+        { "LANGUAGE=de:en", "--pick --date 2015-02-30", "dorvex: --date '2015-02-30' ist kein Datum" },
+        { "", "--locale de_DE --pick --title", "dorvex: " }, // Qt's own message, in English
+        { "", "--bogus --locale de", "dorvex: Unbekannte Option 'bogus'." },
+        { "LC_ALL=ja_JP.UTF-8", "--bogus", "dorvex: Unknown option 'bogus'." }, // no catalog: English
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + c.arguments);
+        const Outcome outcome = run(c.prefix[0] ? std::string("env ") + c.prefix : "", c.arguments);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_EQ(outcome.said.rfind(c.said, 0), 0u) << outcome.said;
     }
 }
 
