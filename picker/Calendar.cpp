@@ -109,11 +109,11 @@ void Calendar::showPlaceholders()
         label.setText(place.text);
         label.setForegroundColor(place.color);
     };
-    // The heads follow the locale's first day; the calendar's own are the table's.
+    // The heads from the locale's first day on; the calendar's own are the table's initials.
     for (int label = 1; label <= weekdayCount; ++label) {
-        showLabel(weekdayLabel(label), Layout::weekdayLabels[static_cast<std::size_t>(label - 1)]);
         const std::chrono::weekday day = m_locale.firstDayOfWeek() + std::chrono::days(label - 1);
         weekdayLabel(label).setText(m_locale.weekdayHead(day).c_str());
+        weekdayLabel(label).setForegroundColor(Layout::weekdayLabels[static_cast<std::size_t>(label - 1)].color);
     }
     showLabel(*m_monthLabel, Layout::monthLabel);
     m_monthLabel->setCentred();

@@ -61,7 +61,8 @@ struct LabelPlace {
     Color color;
 };
 
-// Sunday first, each centred over its column.
+// Each centred over its column; the texts are those of the calendar's own locale, Sunday
+// first (any other locale heads the columns from its own first day, DateLocale).
 constexpr std::array<LabelPlace, weekdayCount> weekdayLabels { {
     { "S", { 15, 236, 12, 16 }, Color::white },
     { "M", { 57, 236, 12, 16 }, Color::white },

@@ -1,9 +1,8 @@
 #include "platform/Application.h"
 
-#include "platform/Translation.h"
-
 #include "core/IException.h"
 #include "platform/IFrameWindow.h"
+#include "platform/Translation.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/AccessibilityWatch.h"
 #include "platform/qt/DoubleClickGuard.h"

@@ -1,8 +1,7 @@
 #include "platform/CommandLine.h"
 
-#include "platform/Translation.h"
-
 #include "core/MessageText.h"
+#include "platform/Translation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

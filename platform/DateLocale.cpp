@@ -3,13 +3,10 @@
 #include <QDate>
 #include <QLocale>
 
-#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 
 namespace {
-
-constexpr std::array<const char*, 7> ownHeads { "S", "M", "T", "W", "T", "F", "S" }; // Sunday first
 
 QLocale toolkitLocale(const std::string& name) { return QLocale(QString::fromStdString(name)); }
 
@@ -90,8 +87,8 @@ std::array<std::string, 12> DateLocale::monthNames() const
 
 std::string DateLocale::weekdayHead(std::chrono::weekday day) const
 {
-    if (m_name.empty())
-        return ownHeads.at(day.c_encoding());
+    if (m_name.empty()) // the initial: "S" for Sunday
+        return DateValue::weekdayName((day.c_encoding() + 6) % 7).substr(0, 1);
     return toolkitLocale(m_name).standaloneDayName(toQt(day), QLocale::NarrowFormat).toStdString();
 }
 
