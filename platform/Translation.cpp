@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -19,7 +20,8 @@ std::unique_ptr<QTranslator>& catalog()
 bool Translation::useLanguage(const std::string& language)
 {
     catalog().reset();
-    if (language.empty())
+    // A language is a few letters ("de"); anything else would name some other file.
+    if (language.empty() || !std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return false;
     auto candidate = std::make_unique<QTranslator>();
     if (!candidate->load(QString::fromStdString("dorvex_" + language), QStringLiteral(":/i18n")))

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string>
 
-// The program's own texts (not the calendar's, which are fixed) in the user's language, from
-// the catalogs built into the program; English, the language they are written in, when there
-// is no catalog for it. Texts are marked where they are written, with the context they
+// The program's own texts (the calendar's month and day names come from DateLocale) in the
+// user's language, from the catalogs built into the program; English, the language they are
+// written in, when there is no catalog for it. Texts are marked where they are written, with the context they
 // belong to: `translated("Calendar", "Previous month")`.
 namespace Translation {
 // "de"; an empty or unknown language gives English. Returns whether a catalog was found.
