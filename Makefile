@@ -65,7 +65,7 @@ test-asan: deps
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# Both fuzzers (clang, libFuzzer), FUZZ_SECONDS each.
+# The three fuzzers (clang, libFuzzer), FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
 fuzz:
 	@sh tools/install-deps.sh clang libclang-rt-14-dev
