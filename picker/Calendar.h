@@ -99,7 +99,6 @@ public:
     PictureButton& prevYearButton() const { return *m_prevYearButton; }
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
-    const DateLocale& dateLocale() const { return m_locale; }
     // The days as a screen reader finds them: one group, named by the month shown.
     const ControlGroup& grid() const { return *m_grid; }
     // Link n of the wiring is links()[n - 1].

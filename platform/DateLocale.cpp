@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 
@@ -12,9 +13,12 @@ QLocale toolkitLocale(const std::string& name) { return QLocale(QString::fromStd
 
 QDate toQt(DateValue day) { return QDate(day.year(), day.month(), day.day()); }
 
+// The names the C library may know a locale by: as given, or in UTF-8.
+std::array<std::string, 2> cLibraryNames(const std::string& name) { return { name, name + ".UTF-8" }; }
+
 bool cLibraryKnows(const std::string& name)
 {
-    for (const std::string& candidate : { name, name + ".UTF-8" }) {
+    for (const std::string& candidate : cLibraryNames(name)) {
         if (const locale_t known = newlocale(LC_ALL_MASK, candidate.c_str(), locale_t(nullptr))) {
             freelocale(known);
             return true;
@@ -49,6 +53,15 @@ std::optional<DateLocale> DateLocale::named(const std::string& name)
     if (!name.empty() && cLibraryKnows(name))
         return DateLocale();
     return std::nullopt;
+}
+
+bool DateLocale::useForPrintedDates(const std::string& name)
+{
+    for (const std::string& candidate : cLibraryNames(name)) {
+        if (std::setlocale(LC_TIME, candidate.c_str()))
+            return true;
+    }
+    return false;
 }
 
 DateLocale DateLocale::user()

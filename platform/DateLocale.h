@@ -23,6 +23,10 @@ public:
     // The user's for dates: LC_ALL, then LC_TIME, then LANG, as the C library reads them.
     static DateLocale user();
 
+    // Has the C library write dates (strftime) in the locale `name` (or `name`.UTF-8), where it
+    // has it; false where it has neither.
+    static bool useForPrintedDates(const std::string& name);
+
     // The locale calendars are made with; the calendar's own until set.
     static const DateLocale& current();
     static void setCurrent(const DateLocale& locale);

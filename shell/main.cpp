@@ -9,7 +9,6 @@
 #include "shell/ScriptOutput.h"
 #include "shell/Startup.h"
 
-#include <clocale>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -86,12 +85,8 @@ int main(int argc, char** argv)
     application.setIdentity(applicationId, iconResource);
     // The toolkit took the user's locale for the C library; --locale overrides it for dates,
     // where the C library has it.
-    if (invocation.localeName) {
-        for (const std::string& name : { *invocation.localeName, *invocation.localeName + ".UTF-8" }) {
-            if (std::setlocale(LC_TIME, name.c_str()))
-                break;
-        }
-    }
+    if (invocation.localeName)
+        DateLocale::useForPrintedDates(*invocation.localeName);
     if (invocation.mode != Invocation::Mode::pick)
         return startUp(application);
     const std::optional<DateValue> picked = pickDate(application, invocation);

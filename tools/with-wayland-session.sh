@@ -28,10 +28,6 @@ pids+=($!)
 poll "weston to open its socket" test -S "$runtime/wayland-dorvex"
 export WAYLAND_DISPLAY=wayland-dorvex QT_QPA_PLATFORM=wayland
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-busUp() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-poll "the accessibility bus" busUp
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+startAccessibilityBus
 
 "$@"

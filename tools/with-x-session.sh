@@ -40,11 +40,7 @@ poll "openbox to announce itself on the root window" wmUp
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
 
 if $a11y; then
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    pids+=($!)
-    busUp() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-    poll "the accessibility bus" busUp
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    startAccessibilityBus
 fi
 
 "$@"

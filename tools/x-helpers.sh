@@ -27,6 +27,16 @@ poll() { local what=$1; shift; watch until "${DEADLINE:-10}" "$what" "$@"; }
 # Checks that a state lasts: `holds seconds "what" test...`.
 holds() { local seconds=$1 what=$2; shift 2; watch while "$seconds" "$what" "$@"; }
 
+# Brings up the accessibility bus of the current D-Bus session and has Qt programs started
+# from here talk to it; the launcher's pid joins the caller's `pids`.
+startAccessibilityBus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    pids+=($!)
+    busUp() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+    poll "the accessibility bus" busUp
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+}
+
 # Reports one check; `finish` ends the script with their verdict.
 failures=0
 expect() {
