@@ -35,7 +35,8 @@ const std::string rangeText = "01-01-1000 to 12-31-9999";
 void checkYear(int y)
 {
     if (y < DateValue::minimumYear || y > DateValue::maximumYear)
-        throw IException("The year " + std::to_string(y) + " is outside the supported dates, " + rangeText + ".");
+        throw IException(filled(translated("DateValue", "The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999."),
+            { std::to_string(y) }));
 }
 
 } // namespace
@@ -73,7 +74,7 @@ DateValue DateValue::today()
     const std::time_t now = Clock::now();
     std::tm local {};
     if (!localtime_r(&now, &local))
-        throw IException("The local time is not available.");
+        throw IException(translated("DateValue", "The local time is not available."));
     return DateValue(local.tm_year + 1900, local.tm_yday + 1);
 }
 
@@ -186,7 +187,7 @@ void DateValue::checkFormat(std::string_view pattern)
     constexpr std::string_view withO = "%BCGHIMPRSTUVWZbdeghjklmnprstuwyz";
     // strftime reads a C string: a NUL would silently end the format there.
     if (pattern.find('\0') != std::string_view::npos)
-        throw IException("The format holds a NUL byte.");
+        throw IException(translated("DateValue", "The format holds a NUL byte."));
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%')
             continue;
@@ -202,11 +203,11 @@ void DateValue::checkFormat(std::string_view pattern)
             accepted = pattern[i++] == 'E' ? withE : withO;
         const std::string_view conversion = pattern.substr(start, std::min(i + 1, pattern.size()) - start);
         if (i >= pattern.size() || accepted.find(pattern[i]) == std::string_view::npos)
-            throw IException(quotedForMessage(conversion) + " is no conversion of a date.");
+            throw IException(filled(translated("DateValue", "%1 is no conversion of a date."), { quotedForMessage(conversion) }));
         // A width pads the output; past this, a typo could ask for gigabytes.
         if (width.size() > 4 || (!width.empty() && std::stoi(std::string(width)) > maximumFieldWidth))
-            throw IException(quotedForMessage(conversion) + " is wider than " + std::to_string(maximumFieldWidth)
-                + " characters.");
+            throw IException(filled(translated("DateValue", "%1 is wider than %2 characters."),
+                { quotedForMessage(conversion), std::to_string(maximumFieldWidth) }));
     }
 }
 
@@ -235,5 +236,5 @@ std::string DateValue::formatted(std::string_view pattern) const
         if (length > 0)
             return std::string(buffer.data(), length - 1);
     }
-    throw IException("The date could not be written in that format.");
+    throw IException(translated("DateValue", "The date could not be written in that format."));
 }

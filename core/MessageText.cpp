@@ -3,6 +3,35 @@
 #include <array>
 #include <cstdio>
 
+namespace {
+TextLookup textLookup = nullptr;
+} // namespace
+
+void setTextLookup(TextLookup lookup)
+{
+    textLookup = lookup;
+}
+
+std::string translated(const char* context, const char* source)
+{
+    return textLookup ? textLookup(context, source) : std::string(source);
+}
+
+std::string filled(const std::string& text, std::initializer_list<std::string> arguments)
+{
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t number = at + 1 < text.size() && text[at] == '%' ? static_cast<std::size_t>(text[at + 1] - '0') : 0;
+        if (number >= 1 && number <= arguments.size()) {
+            filled += *(arguments.begin() + (number - 1));
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
 std::string quotedForMessage(std::string_view value, std::size_t limit)
 {
     std::string quoted = "'";

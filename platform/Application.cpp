@@ -57,7 +57,7 @@ Application::Application(int& argc, char** argv)
         // A platform may start without a screen (linuxfb without a framebuffer, say); the
         // first window would then abort.
         if (QGuiApplication::screens().isEmpty())
-            guard.fail("no screen to show a window on");
+            guard.fail(translated("Application", "no screen to show a window on"));
     }
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
     // Over the style the application would have had; the application takes it.

@@ -33,6 +33,11 @@ bool takesToolkitValue(std::string_view name)
         [&](const char* option) { return name == option; });
 }
 
+bool isToolkitSwitch(std::string_view name)
+{
+    return std::any_of(std::begin(toolkitSwitches), std::end(toolkitSwitches), [&](const char* option) { return name == option; });
+}
+
 QCommandLineOption toQt(const CommandLine::Option& option)
 {
     QStringList names;
@@ -74,9 +79,12 @@ bool CommandLine::parse(int argc, const char* const* argv)
     if (!parser.parse(arguments)) {
         // The parser's own text repeats the argument raw; name it as every message does.
         const QStringList unknown = parser.unknownOptionNames();
-        m_error = unknown.isEmpty() ? parser.errorText().toStdString()
-                                    : filled(translated("CommandLine", "Unknown option %1."),
-                                        { quotedForMessage(toBytes(unknown.constFirst())) });
+        if (!unknown.isEmpty())
+            m_error = filled(translated("CommandLine", "Unknown option %1."), { quotedForMessage(toBytes(unknown.constFirst())) });
+        else if (const std::string valueError = misplacedValue(argc, argv); !valueError.empty())
+            m_error = valueError;
+        else
+            m_error = parser.errorText().toStdString();
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -96,15 +104,41 @@ bool CommandLine::parse(int argc, const char* const* argv)
     return true;
 }
 
+std::string CommandLine::misplacedValue(int argc, const char* const* argv) const
+{
+    // The parser's own words for these are English whatever the user reads; they are said
+    // again here, as it says them, through the catalogs.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
+        const std::size_t equals = std::min(argument.find('='), argument.size());
+        const std::string_view name = argument.substr(dashes, equals - dashes);
+        const Option* own = ownOption(name);
+        const bool takesValue = own ? !own->valueName.empty() : takesToolkitValue(name);
+        if (dashes == 0 || !(own || takesValue || isToolkitSwitch(name)))
+            continue;
+        const bool valueGiven = equals < argument.size();
+        if (valueGiven && !takesValue)
+            return filled(translated("CommandLine", "Unexpected value after %1."), { quotedForMessage(argument.substr(0, equals)) });
+        if (!valueGiven && takesValue && ++i == argc)
+            return filled(translated("CommandLine", "Missing value after %1."), { quotedForMessage(argument) });
+    }
+    return {};
+}
+
+const CommandLine::Option* CommandLine::ownOption(std::string_view name) const
+{
+    for (const Option& option : m_options) {
+        if (std::find(option.names.begin(), option.names.end(), name) != option.names.end())
+            return &option;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> CommandLine::toolkitArguments(int argc, const char* const* argv) const
 {
-    const auto ownOption = [&](std::string_view name) -> const Option* {
-        for (const Option& option : m_options) {
-            if (std::find(option.names.begin(), option.names.end(), name) != option.names.end())
-                return &option;
-        }
-        return nullptr;
-    };
     std::vector<std::string> arguments { argc > 0 ? argv[0] : "" };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];

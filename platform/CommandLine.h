@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A program's own command line, read with the toolkit's parser. The toolkit's options
@@ -32,6 +33,11 @@ public:
     std::string optionsText() const;
 
 private:
+    const Option* ownOption(std::string_view name) const;
+    // Why the parser refused a line that names no unknown option: a value missing after an
+    // option that takes one, or given to a switch; empty when it is neither.
+    std::string misplacedValue(int argc, const char* const* argv) const;
+
     std::vector<Option> m_options;
     std::vector<std::string> m_set;
     std::vector<std::pair<std::string, std::string>> m_values;

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     const std::optional<std::string> localeArgument = Invocation::localeArgument(argc, argv);
     const std::optional<DateLocale> namedLocale = localeArgument ? DateLocale::named(*localeArgument) : std::nullopt;
     if (namedLocale)
-        Translation::useLanguage(namedLocale->language());
+        Translation::useLanguage(namedLocale->name());
     else
         Translation::useUserLanguage();
 

@@ -1,5 +1,7 @@
 #include "platform/qt/PlatformStartGuard.h"
 
+#include "core/MessageText.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -63,25 +65,31 @@ std::string PlatformStartGuard::failureLine(const std::string& fatal) const
     for (const std::string& said : m_said) {
         if (said.find("Could not find the Qt platform plugin") != std::string::npos) {
             const std::string name = quotedName(said);
-            tried.emplace_back(name,
-                name == "wayland" ? "its plugin, in Debian's qt6-wayland, is not installed" : "its plugin is not installed");
+            tried.emplace_back(name, name == "wayland"
+                    ? translated("PlatformStartGuard", "its plugin, in Debian's qt6-wayland, is not installed")
+                    : translated("PlatformStartGuard", "its plugin is not installed"));
         } else if (said.find("Could not load the Qt platform plugin") != std::string::npos) {
-            tried.emplace_back(quotedName(said), pendingReason.empty() ? "its plugin did not start" : pendingReason);
+            tried.emplace_back(quotedName(said), pendingReason.empty() ? translated("PlatformStartGuard", "its plugin did not start") : pendingReason);
             pendingReason.clear();
         } else if (pendingReason.empty() && !said.empty()) {
             pendingReason = firstLine(said);
         }
     }
     if (tried.empty())
-        tried.emplace_back(m_platform, !pendingReason.empty() ? pendingReason : !fatal.empty() ? firstLine(fatal) : "it did not start");
-    std::string line = m_program + ": cannot open a window";
+        tried.emplace_back(m_platform, !pendingReason.empty() ? pendingReason
+                : !fatal.empty()                                 ? firstLine(fatal)
+                                                                 : translated("PlatformStartGuard", "it did not start"));
+    // The toolkit's own reasons stay in its words; around them the line is the user's language.
+    std::string line = m_program + ": ";
     for (std::size_t i = 0; i < tried.size(); ++i) {
         const auto& [platform, why] = tried[i];
-        line += (i == 0 ? " with " : ", nor with ")
-            + (platform.empty() ? std::string("the default window-system platform") : "the platform '" + platform + "'")
-            + " (" + why + ")";
+        const std::string named = platform.empty() ? translated("PlatformStartGuard", "the default window-system platform")
+                                                   : filled(translated("PlatformStartGuard", "the platform %1"), { quotedForMessage(platform) });
+        line += filled(i == 0 ? translated("PlatformStartGuard", "cannot open a window with %1 (%2)")
+                              : translated("PlatformStartGuard", ", nor with %1 (%2)"),
+            { named, why });
     }
-    return line + "; run it on a desktop, under 'xvfb-run -a', or with '-platform offscreen'";
+    return line + translated("PlatformStartGuard", "; run it on a desktop, under 'xvfb-run -a', or with '-platform offscreen'");
 }
 
 void PlatformStartGuard::fail(const std::string& fatal) const
