@@ -105,7 +105,12 @@ std::string ControlGroup::name() const
 PushButton::PushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
     : IWindow(id, parent, owner, rect, new ButtonWidget(parentWidget(parent)))
 {
-    QObject::connect(button(), &QPushButton::clicked, button(), [this] { signal(buttonPressedId); });
+    // A focused button is disabled only once it loses the focus, so the toolkit may still
+    // press it by key: such a press is no press.
+    QObject::connect(button(), &QPushButton::clicked, button(), [this] {
+        if (isEnabled())
+            signal(buttonPressedId);
+    });
 }
 
 QPushButton* PushButton::button() const
@@ -140,10 +145,24 @@ PushButton& PushButton::setTabStop(bool tabStop)
     return *this;
 }
 
+PushButton& PushButton::setFocusOnClick(bool focusOnClick)
+{
+    m_focusOnClick = focusOnClick;
+    updateFocusPolicy();
+    return *this;
+}
+
 void PushButton::updateFocusPolicy()
 {
-    if (QPushButton* b = button())
-        b->setFocusPolicy(m_blank ? Qt::NoFocus : m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    QPushButton* b = button();
+    if (!b)
+        return;
+    if (m_blank)
+        b->setFocusPolicy(Qt::NoFocus);
+    else if (m_tabStop)
+        b->setFocusPolicy(m_focusOnClick ? Qt::StrongFocus : Qt::TabFocus);
+    else
+        b->setFocusPolicy(m_focusOnClick ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 PushButton& PushButton::setMarked(bool marked)

@@ -5,7 +5,8 @@
 class QPushButton;
 
 // A button with a text; a press signals `buttonPressedId`, and so do Space and Enter while
-// it has the focus. While its text is blank (empty or spaces only) it lies flat on its
+// it has the focus. A disabled button signals nothing, even while it keeps the focus it
+// had when it was disabled. While its text is blank (empty or spaces only) it lies flat on its
 // parent, reads as no button, takes no focus and has no name for a screen reader.
 class PushButton : public IWindow {
 public:
@@ -24,6 +25,8 @@ public:
     PushButton& click();
     // Whether Tab stops here (while the text is not blank); a click may focus it either way.
     PushButton& setTabStop(bool tabStop);
+    // Whether a click gives it the focus; off, the focus stays where the keyboard left it.
+    PushButton& setFocusOnClick(bool focusOnClick);
 
 private:
     void updateFocusPolicy();
@@ -31,6 +34,7 @@ private:
     std::string m_text;
     bool m_blank { false };
     bool m_tabStop { true };
+    bool m_focusOnClick { true };
 
 protected:
     QPushButton* button() const;
