@@ -3,11 +3,11 @@
 #include "calendar/GridFocus.h"
 
 #include "core/IException.h"
+#include "core/MessageText.h"
 #include "core/NumberedIds.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 constexpr char readyText[] = "CalCtrl::readyId";
@@ -180,11 +180,16 @@ int CalCtrl::fillMonth()
 
 CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
 {
-    const long day = std::strtol(dayNumber.c_str(), nullptr, 10);
-    // One less than the smallest long would overflow; that day is out of range anyway.
-    const long long offset = day == std::numeric_limits<long>::min() ? day : static_cast<long long>(day) - 1;
-    DateValue selected = m_date;
-    selected.addDays(offset);
+    // Only a day of the shown month is a choice: a blank cell's text, or a number past the
+    // month, would otherwise count on from its first day into another month.
+    const char* const text = dayNumber.c_str();
+    char* end = nullptr;
+    const long day = std::strtol(text, &end, 10);
+    if (end == text || day < 1 || day > DateValue::daysInMonth(m_date.month(), m_date.year())) {
+        throw IException(filled(translated("CalCtrl", "%1 is no day of the month shown, %2."),
+            { quotedForMessage(dayNumber), m_date.formatted("%Y-%m") }));
+    }
+    const DateValue selected(m_date.month(), static_cast<int>(day), m_date.year());
 
     m_date = selected;
     m_selectedDate = selected;

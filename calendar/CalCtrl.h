@@ -67,7 +67,8 @@ public:
     int firstOfMonth();
 
     // The setter takes a day number of the shown month as text (read like strtol, base
-    // 10); the getter gives the chosen date in the short form "MM-DD-YY".
+    // 10); text that names no day of that month throws IException and changes nothing. The
+    // getter gives the chosen date in the short form "MM-DD-YY".
     std::string selectedDay() const { return m_selectedDay; }
     CalCtrl& setSelectedDay(const std::string& dayNumber);
     std::string selectedyyyymmddString() const { return m_selectedyyyymmddString; }

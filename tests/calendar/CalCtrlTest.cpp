@@ -226,14 +226,9 @@ TEST(CalCtrl, ADayNumberBecomesTheTwoDateTexts)
         { 2015, 2, "14th", "02-14-15", "20150214" },
         { 9999, 12, "31", "12-31-99", "99991231" },
         { 1000, 1, "1", "01-01-00", "10000101" },
-        // Read as the C library reads a decimal number, then counted from the 1st of April
-        // 2001 (30 days): no digits give 0, the day before the 1st; past the end runs on.
-        { 2001, 4, "", "03-31-01", "20010331" },
-        { 2001, 4, "abc", "03-31-01", "20010331" },
-        { 2001, 4, "0", "03-31-01", "20010331" },
-        { 2001, 4, "-1", "03-30-01", "20010330" },
-        { 2001, 4, "32", "05-02-01", "20010502" },
+        // Read as the C library reads a decimal number.
         { 2001, 4, "08", "04-08-01", "20010408" },
+        { 2001, 4, "30", "04-30-01", "20010430" },
         { 2001, 4, "+5", "04-05-01", "20010405" },
     };
     for (const SelectionCase& s : cases) {
@@ -265,16 +260,34 @@ TEST(CalCtrl, ASelectionSignalsDayThenEventThenDigitsEvenWhenNothingChanged)
     EXPECT_EQ(seenDigitsDuringEvent, (Texts { "03-01-01/", "03-01-01/20010301" }));
 }
 
-TEST(CalCtrl, ADayThatLeavesTheRangeIsRefusedAndChangesNothing)
+// A blank cell's text, or a number past the month, names no day of it: nothing is chosen,
+// rather than a day counted on from the 1st into another month.
+TEST(CalCtrl, TextThatNamesNoDayOfTheShownMonthIsRefusedAndChangesNothing)
 {
-    for (const char* text : { "99999999999", "-99999999999999999999", "32" }) {
-        SCOPED_TRACE(text);
-        Controller c(9999, 12);
+    struct Refusal {
+        int year, month;
+        const char* dayText;
+    };
+    const Refusal refusals[] = {
+        { 2001, 4, "" },
+        { 2001, 4, " " },
+        { 2001, 4, "abc" },
+        { 2001, 4, "0" },
+        { 2001, 4, "-1" },
+        { 2001, 4, "31" },
+        { 2004, 2, "30" },
+        { 9999, 12, "32" },
+        { 9999, 12, "99999999999" },
+        { 1000, 1, "-99999999999999999999" },
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.dayText);
+        Controller c(r.year, r.month);
         c.calCtrl->setSelectedDay("5");
         c.spy.clear();
-        EXPECT_THROW(c.calCtrl->setSelectedDay(text), IException);
-        EXPECT_EQ(c.calCtrl->date(), DateValue(12, 5, 9999));
-        EXPECT_EQ(c.calCtrl->selectedDay(), "12-05-99");
+        EXPECT_THROW(c.calCtrl->setSelectedDay(r.dayText), IException);
+        EXPECT_EQ(c.calCtrl->date(), DateValue(r.month, 5, r.year));
+        EXPECT_EQ(c.calCtrl->selectedDate(), DateValue(r.month, 5, r.year));
         EXPECT_TRUE(c.spy.entries.empty());
     }
 }
