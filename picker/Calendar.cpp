@@ -65,7 +65,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
 
 Calendar::~Calendar()
 {
-    stopWatching(*m_calCtrl);
+    stopWatchingAll();
     m_parts.release();
 }
 
@@ -162,11 +162,19 @@ bool Calendar::makeConnections()
     // The first copy clears the labels and buttons (the controller's texts are still empty)
     // and puts today's date in the title.
     m_parts.wire();
+    // After the links, so an arrow's press has laid the new month out when this window
+    // hears of it.
+    for (PushButton* arrow : { m_prevMonthButton, m_nextMonthButton, m_prevYearButton, m_nextYearButton })
+        startWatchingFor(*arrow, PushButton::buttonPressedId);
     return true;
 }
 
 void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
 {
+    if (event.notificationId() == PushButton::buttonPressedId) {
+        arrowPressed(static_cast<const PushButton&>(event.notifier()));
+        return;
+    }
     if (&event.notifier() == m_calCtrl) {
         // Every layout begins with "CalCtrl::monthName": the controller stands on the new
         // month's first day before it signals it, and that setter signals even an unchanged

@@ -36,8 +36,10 @@ class Timer;
 // By keyboard: the grid is one Tab stop, on the focused day (today when the window opens).
 // Arrows move a day or a week, Home and End to the month's ends, Page Up and Page Down a
 // month (with Shift a year); a move past the month steps it as the arrow buttons do. Enter
-// or Space chooses the day, Escape closes the window. A screen reader hears every day as its
-// full date, and the grid by the month it shows.
+// or Space chooses the day, Escape closes the window. The wheel and the arrow buttons move
+// the focused day as Page Up and Page Down do, and a click leaves the focus in the grid:
+// the arrows take it by Tab only. A screen reader hears every day as its full date, and the
+// grid by the month it shows.
 //
 // The locale current when the window is made (DateLocale::current()) names the months, heads
 // the weekday columns, gives the grid's first column and, right to left, mirrors the window.
@@ -109,7 +111,7 @@ public:
 protected:
     void dispatchNotificationEvent(const INotificationEvent& event) override;
     bool keyPressed(const KeyPress& key) override;
-    // Down a month (with Shift a year) a notch, through the arrow buttons' own clicks.
+    // Down a month (with Shift a year) a notch, as Page Down (Shift+Page Down) does.
     void wheelTurned(int notches, bool shift) override;
 
 private:
@@ -129,7 +131,8 @@ private:
     // What a screen reader and the eye find beyond the texts (CalendarMarks.cpp).
     void describeControls();
     void layoutStarted();
-    // Disables the days outside the range and the arrows that would leave it.
+    // Disables the days outside the range and the arrows that would leave it, or leave the
+    // supported dates.
     void applyRange();
     // Moves today's mark once the local date has changed, and looks again before the next
     // midnight, or within a minute, so a changed clock or a resumed machine is seen too.
@@ -146,9 +149,15 @@ private:
     void moveFocusTo(DateValue day);
     // Focuses `day`, which lies in the month shown.
     void focusShownDay(DateValue day);
+    // How the shown month is being stepped: by an arrow's own press (a click, or Space or
+    // Enter on it), or by the grid's keys or the wheel, which press the arrows themselves.
+    enum class Stepping { byArrow, byKeys, byWheel };
     // Runs `step` (presses of the arrow buttons), then focuses `day`; no other control takes
     // the focus on the way.
-    void stepByKeys(const std::function<void()>& step, DateValue day);
+    void stepThenFocus(const std::function<void()>& step, DateValue day, Stepping stepping);
+    // An arrow's press has stepped the month: the focused day follows it into the grid,
+    // unless the keyboard is on that arrow.
+    void arrowPressed(const PushButton& arrow);
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
@@ -174,8 +183,7 @@ private:
     // The cells marked as today and holding the Tab stop; 0 for none.
     // Shown and laid out once: later layouts are steps.
     bool m_ready { false };
-    // The keys are stepping the month through the arrows right now.
-    bool m_stepByKeys { false };
+    Stepping m_stepping { Stepping::byArrow };
     int m_markedCell { 0 };
     int m_tabStopCell { 0 };
     DateRange m_range;

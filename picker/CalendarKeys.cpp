@@ -1,6 +1,6 @@
-// The calendar window by keyboard and wheel. Which day a key reaches is the grid-focus model's answer;
-// the window only maps keys to moves and presses the arrow button the model names, so a
-// step by key runs the same links as a click.
+// The calendar window by keyboard and wheel. Which day a key or a notch reaches is the
+// grid-focus model's answer; the window only maps keys and notches to moves and presses the
+// arrow button the model names, so a step by key runs the same links as a click.
 #include "picker/Calendar.h"
 
 #include "calendar/CalCtrl.h"
@@ -83,17 +83,26 @@ Calendar& Calendar::showDay(DateValue day)
 
 void Calendar::moveFocusTo(DateValue day)
 {
-    stepByKeys([&] { pressArrows(*this, GridFocus::arrowsBetween(m_calCtrl->date(), day)); }, day);
+    stepThenFocus([&] { pressArrows(*this, GridFocus::arrowsBetween(m_calCtrl->date(), day)); }, day,
+        Stepping::byKeys);
 }
 
-void Calendar::stepByKeys(const std::function<void()>& step, DateValue day)
+void Calendar::stepThenFocus(const std::function<void()>& step, DateValue day, Stepping stepping)
 {
     // The focused cell keeps the focus while the month changes under it (a cell that turns
     // blank is disabled only once the focus has left it): only the new day takes it.
-    m_stepByKeys = true;
+    m_stepping = stepping;
     step();
-    m_stepByKeys = false;
-    focusShownDay(day);
+    m_stepping = Stepping::byArrow;
+    // Should an arrow not have stepped, the keyboard stays in the month that is shown.
+    focusShownDay(m_calCtrl->cellOf(day) ? day : focusDate());
+}
+
+void Calendar::arrowPressed(const PushButton& arrow)
+{
+    // The layout has kept the focused day's number within the new month and the range.
+    if (m_stepping == Stepping::byArrow && !arrow.hasFocus())
+        focusShownDay(focusDate());
 }
 
 void Calendar::focusShownDay(DateValue day)
@@ -106,11 +115,15 @@ void Calendar::focusShownDay(DateValue day)
 
 void Calendar::wheelTurned(int notches, bool shift)
 {
-    const GridFocus::Arrow back = shift ? GridFocus::Arrow::previousYear : GridFocus::Arrow::previousMonth;
-    const GridFocus::Arrow on = shift ? GridFocus::Arrow::nextYear : GridFocus::Arrow::nextMonth;
-    // Past the range's ends the arrow is disabled, or the controller keeps its month.
-    for (int i = 0; i < std::abs(notches); ++i)
-        arrowButton(*this, notches < 0 ? back : on).click();
+    const Move back = shift ? Move::previousYear : Move::previousMonth;
+    const Move on = shift ? Move::nextYear : Move::nextMonth;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        // Past the range's ends there is nothing more to step.
+        const auto step = gridFocus().step(focusDate(), notches < 0 ? back : on);
+        if (!step)
+            return;
+        stepThenFocus([&] { pressArrows(*this, step->arrows); }, step->target, Stepping::byWheel);
+    }
 }
 
 GridFocus Calendar::gridFocus() const
@@ -140,6 +153,6 @@ bool Calendar::keyPressed(const KeyPress& key)
         return false;
     // Nothing happens past the first or last supported day.
     if (const auto step = gridFocus().step(focusDate(), found->move))
-        stepByKeys([&] { pressArrows(*this, step->arrows); }, step->target);
+        stepThenFocus([&] { pressArrows(*this, step->arrows); }, step->target, Stepping::byKeys);
     return true;
 }

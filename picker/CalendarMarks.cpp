@@ -34,6 +34,8 @@ void Calendar::describeControls()
     for (const Arrow& arrow : arrows) {
         const std::string name = translated("Calendar", arrow.name);
         arrow.button->setAccessibleName(name);
+        // A click steps the month and leaves the keyboard in the grid.
+        arrow.button->setFocusOnClick(false);
         arrow.button->setToolTip(name + " (" + translated("Calendar", arrow.key) + ")");
     }
 
@@ -68,12 +70,11 @@ void Calendar::layoutStarted()
     moveTabStop(m_calCtrl->cellOf(focusDate()));
     const std::string shownMonth = m_locale.monthAndYear(first);
     m_grid->setName(shownMonth);
-    // A step by the arrows (a click, Space or Enter on them, the wheel) is told at once;
+    // A step by the arrows (a click, Space or Enter on them) or the wheel is told at once;
     // a step by the grid's keys is heard in the name of the day that takes the focus.
-    if (m_ready && !m_stepByKeys)
+    if (m_ready && m_stepping != Stepping::byKeys)
         announce(shownMonth);
-    if (!m_range.isWhole())
-        applyRange();
+    applyRange();
     // Thirty-one names cost more than the rest of a layout; only a listener needs them.
     if (Application::assistiveTechnologyListening())
         nameDays();
@@ -91,11 +92,13 @@ void Calendar::applyRange()
     // The controller disables only the cells outside the month, and the reset enables only
     // those: the days inside it are this window's to enable or disable.
     const DateValue first = m_calCtrl->date();
-    const int month = first.month(), year = first.year();
-    const int length = DateValue::daysInMonth(month, year);
-    const int firstCell = m_calCtrl->cellOf(first);
-    for (int day = 1; day <= length; ++day)
-        buttonForCell(firstCell + day - 1).enable(m_range.contains(DateValue(month, day, year)));
+    if (!m_range.isWhole()) {
+        const int month = first.month(), year = first.year();
+        const int length = DateValue::daysInMonth(month, year);
+        const int firstCell = m_calCtrl->cellOf(first);
+        for (int day = 1; day <= length; ++day)
+            buttonForCell(firstCell + day - 1).enable(m_range.contains(DateValue(month, day, year)));
+    }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;
     const GridFocus focus = gridFocus();

@@ -203,10 +203,37 @@ TEST(KeyboardCalendar, TabRunsTopToBottomWithTheGridAsOneStop)
         Keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_TRUE((*back)->hasFocus()) << (*back)->accessibleName();
     }
-    // After a step by mouse the grid's stop is on the same day number of the new month.
-    click(calendar.nextMonthButton());
-    Keyboard::press(Qt::Key_Tab);
-    EXPECT_EQ(Keyboard::focusedDay(calendar), "Saturday 16 January 2027");
+}
+
+// A click on an arrow, or the wheel, steps the month as Page Up and Page Down do: the
+// keyboard stays in the grid, on the same day number, kept within the month and the range.
+TEST(KeyboardCalendar, AMouseStepLeavesTheKeyboardOnTheKeptDay)
+{
+    {
+        Keyboard keys(2026, 12, 16);
+        const Calendar& calendar = keys.open();
+        Keyboard::press(Qt::Key_Tab); // on the previous year's arrow
+        click(calendar.nextMonthButton());
+        EXPECT_FALSE(calendar.nextMonthButton().hasFocus()) << "a click does not focus an arrow";
+        EXPECT_EQ(Keyboard::focusedDay(calendar), "Saturday 16 January 2027");
+        Keyboard::press(Qt::Key_Left);
+        Keyboard::press(Qt::Key_Return);
+        EXPECT_EQ(keys.mainWindow->yyyymmddField().text(), "20270115");
+    }
+    // By the wheel, from the 31st: February's last day, then the 28th of March, as Page
+    // Down keeps it; the main window's fields get the day shown.
+    Keyboard keys(2026, 12, 31);
+    const Calendar& calendar = keys.open();
+    turnWheel(calendar, -240);
+    EXPECT_EQ(calendar.grid().name(), "February 2027");
+    EXPECT_EQ(Keyboard::focusedDay(calendar), "Sunday 28 February 2027");
+    turnWheel(calendar, -120);
+    EXPECT_EQ(Keyboard::focusedDay(calendar), "Sunday 28 March 2027");
+    turnWheel(calendar, 120, Qt::ShiftModifier);
+    EXPECT_EQ(Keyboard::focusedDay(calendar), "Saturday 28 March 2026");
+    Keyboard::press(Qt::Key_Return);
+    EXPECT_EQ(keys.mainWindow->dateField().text(), "03-28-26");
+    EXPECT_EQ(keys.mainWindow->yyyymmddField().text(), "20260328");
 }
 
 TEST(KeyboardMainWindow, CtrlQEndsTheProgramFromEitherWindow)

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QWheelEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -263,6 +262,28 @@ TEST(CalendarLook, BlankCellsLieFlatAndTakeNoFocusWhileDaysAreButtons)
     }
 }
 
+// A focused day is disabled only once the focus leaves it; until then a key or a click still
+// reaches it, and must press nothing.
+TEST(CalendarLook, ADayDisabledWhileItHasTheFocusPressesNothing)
+{
+    ShownCalendar shown;
+    Calendar& calendar = *shown.calendar;
+    calendar.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar.widget(); }));
+    PushButton& today = calendar.buttonForCell(18);
+    ASSERT_TRUE(today.hasFocus());
+    today.disable();
+    EXPECT_FALSE(today.isEnabled());
+    Recorder presses;
+    presses.startWatching(today);
+    QTest::keyClick(today.widget(), Qt::Key_Space);
+    QTest::keyClick(today.widget(), Qt::Key_Return);
+    click(today);
+    EXPECT_EQ(presses.count(PushButton::buttonPressedId), 0);
+    EXPECT_FALSE(calendar.isClosed());
+    EXPECT_EQ(calendar.chosenDate(), std::nullopt);
+}
+
 TEST(CalendarLook, TheMonthNameIsCentredOverTheGrid)
 {
     ShownCalendar shown;
@@ -322,18 +343,6 @@ TEST(CalendarLook, TheFrameKeepsItsDesignedSize)
 } // namespace
 
 namespace {
-
-// Turns the wheel by `units` (120 a notch; up positive, as Qt counts) over the calendar. The
-// toolkit hands a real turn that a control ignores on to the frame; a made-up event goes only
-// where it is sent, so it is sent to the frame.
-void turnWheel(const Calendar& calendar, int units, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* widget = calendar.widget();
-    const QPointF centre = QPointF(widget->rect().center());
-    QWheelEvent event(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, units), Qt::NoButton, modifiers,
-        Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
 
 TEST(CalendarWheel, ANotchStepsAMonthOrWithShiftAYearAsTheArrowsDo)
 {

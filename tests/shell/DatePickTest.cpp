@@ -136,6 +136,34 @@ TEST(DatePick, OnlyDaysInsideMinAndMaxCanBeFocusedOrChosen)
     EXPECT_EQ(clicked.picked, DateValue(2, 11, 2016));
 }
 
+// A notch moves the keyboard's day as Page Up or Page Down would: kept within the month and
+// the range, and what Enter then chooses.
+TEST(DatePick, TheWheelKeepsTheDayInsideMinAndMax)
+{
+    const DateRange range { DateValue(11, 1, 2026), DateValue(3, 15, 2027) };
+    struct Case {
+        int units; // 120 a notch, up positive
+        const char* focused;
+        DateValue picked;
+    };
+    const Case cases[] = {
+        { 120, "Monday 30 November 2026", DateValue(11, 30, 2026) },
+        { 240, "Sunday 1 November 2026", DateValue(11, 1, 2026) },
+        { -360, "Monday 15 March 2027", DateValue(3, 15, 2027) },
+        { -600, "Monday 15 March 2027", DateValue(3, 15, 2027) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        const Pick pick(opening(DateValue(12, 31, 2026), range), [&c](QWidget& window) {
+            for (int turned = 0; turned != c.units; turned += c.units > 0 ? 120 : -120)
+                turnWheel(window, c.units > 0 ? 120 : -120);
+            EXPECT_EQ(focusedName(), c.focused);
+            key(Qt::Key_Return);
+        });
+        EXPECT_EQ(pick.picked, c.picked);
+    }
+}
+
 TEST(DatePick, ArrowsThatWouldLeaveTheRangeAreDisabled)
 {
     const DateRange range { DateValue(2, 10, 2016), DateValue(3, 20, 2016) };
