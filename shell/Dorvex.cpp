@@ -32,9 +32,22 @@ void showDate(TextField& field, const std::string& date)
 {
     field.setText(date.c_str());
 }
+
 } // namespace
 
 const NotificationId Dorvex::readyId { readyText };
+
+std::string Dorvex::calendarFailure(const std::exception& error)
+{
+    try {
+        DateValue::today();
+    } catch (const IException& clock) {
+        return translated("Dorvex",
+                   "Today's date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.")
+            + "\n\n" + clock.text();
+    }
+    return filled(translated("Dorvex", "The calendar could not be opened: %1"), { error.what() });
+}
 
 IRectangle Dorvex::defaultFramingSpec()
 {
@@ -63,12 +76,9 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
         *m_calendarFactory, [this](DorvexCalendarFactoryFactory& factory, const INotificationEvent&) {
             try {
                 factory.create();
-            } catch (const IException& error) {
-                // A clock outside the calendar's dates: say so, rather than open nothing.
-                MessageBox(this).inform(translated("Dorvex",
-                                            "Today's date lies outside the dates the calendar can show, "
-                                            "1 January 1000 to 31 December 9999.")
-                    + "\n\n" + error.text());
+            } catch (const std::exception& error) {
+                // Say what failed, rather than open nothing.
+                MessageBox(this).inform(calendarFailure(error));
             }
         });
     m_ownerConnection = &m_parts.link<OwnerLink>(canvas, *m_calendarVariable,

@@ -7,6 +7,7 @@
 #include "parts/OwnedParts.h"
 #include "platform/IFrameWindow.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     static IRectangle defaultFramingSpec();
     static Style defaultStyle() { return IFrameWindow::defaultStyle(); }
     static std::string defaultTitle() { return "Calendar Application"; }
+    // What the user is told when "Select Date" could open no calendar: that today's date lies
+    // outside the calendar's dates, where the clock says so, else that the calendar could not
+    // be opened, and `error`.
+    static std::string calendarFailure(const std::exception& error);
 
     Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
         const std::string& title);

@@ -1,5 +1,6 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalSelect.h"
+#include "core/IException.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -24,6 +25,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,19 @@ TEST_F(EndToEnd, AClockOutsideTheCalendarsDatesIsToldAndTheWindowStaysUsable)
     MessageBox::setScript({});
     settle();
     EXPECT_TRUE(selectDate().isVisible()) << "with the clock back, Select Date works again";
+}
+
+TEST(CalendarFailure, BlamesTheClockOnlyWhenTodayLiesOutsideTheCalendarsDates)
+{
+    const std::runtime_error failure("the window system refused a window");
+    {
+        const FixedToday farFuture(10001, 1, 1);
+        const std::string told = Dorvex::calendarFailure(IException("There is no such date."));
+        EXPECT_EQ(told.rfind("Today's date lies outside the dates the calendar can show", 0), 0u) << told;
+        EXPECT_NE(told.find("10001"), std::string::npos) << "the clock's own detail: " << told;
+    }
+    const FixedToday today(2026, 12, 17);
+    EXPECT_EQ(Dorvex::calendarFailure(failure), "The calendar could not be opened: the window system refused a window");
 }
 
 TEST_F(EndToEnd, TheFourPictureButtonsStepMonthsAndYears)
