@@ -22,7 +22,7 @@ CommandLine commandLine()
         { { "date" }, "DATE", translated("Invocation", "With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today") },
         { { "format" }, "FORMAT",
             translated("Invocation", "With --pick: print the day as this strftime pattern (default %Y%m%d)") },
-        { { "title" }, "TEXT", translated("Invocation", "With --pick: the calendar window's title") },
+        { { "title" }, "TEXT", translated("Invocation", "The window's title: the main window's, or with --pick the calendar's") },
         { { "min" }, "DATE", translated("Invocation", "With --pick: the first day that can be chosen") },
         { { "max" }, "DATE", translated("Invocation", "With --pick: the last day that can be chosen") },
         { { "locale" }, "NAME",
@@ -60,7 +60,7 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "title", "min", "max" }) {
+    for (const char* pickOption : { "date", "format", "min", "max" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             return filled(translated("Invocation", "--%1 goes with --pick."), { pickOption });
     }
@@ -107,7 +107,7 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
 std::string Invocation::usage()
 {
     return translated("Invocation",
-               "Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] "
+               "Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] "
                "[--max DATE]]\n"
                "A date picker: without options it opens its main window; \"Select Date\" opens a calendar.\n\n"
                "Options:\n")

@@ -14,12 +14,14 @@ struct Invocation {
     enum class Mode { window, pick, help, version };
 
     Mode mode { Mode::window };
-    // With --pick: the day to open on (today when none), how to print the chosen day, the
-    // window's title (the calendar's own when none) and the days that may be chosen.
+    // With --pick: the day to open on (today when none), how to print the chosen day and the
+    // days that may be chosen.
     std::optional<DateValue> date;
     std::string format { "%Y%m%d" };
-    std::optional<std::string> title;
     DateRange range;
+    // The title of the window the mode opens (its own when none): the main window's, or the
+    // calendar's with --pick.
+    std::optional<std::string> title;
     // With --locale: the locale for the calendar, either mode, and for --pick's output.
     std::optional<std::string> localeName;
     std::optional<DateLocale> locale;

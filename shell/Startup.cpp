@@ -6,12 +6,12 @@
 #include "shell/Dorvex.h"
 #include "shell/ExitCode.h"
 
-std::unique_ptr<Dorvex> buildMainWindow()
+std::unique_ptr<Dorvex> buildMainWindow(const std::optional<std::string>& title)
 {
     const IRectangle rect = Dorvex::defaultFramingSpec();
     const IFrameWindow::Style style = Dorvex::defaultStyle();
-    const std::string title = Dorvex::defaultTitle();
-    auto mainWindow = std::make_unique<Dorvex>(Dorvex::mainWindowId, IWindow::desktopWindow(), nullptr, rect, style, title);
+    auto mainWindow = std::make_unique<Dorvex>(Dorvex::mainWindowId, IWindow::desktopWindow(), nullptr, rect, style,
+        title.value_or(Dorvex::defaultTitle()));
     mainWindow->initializePart();
     return mainWindow;
 }

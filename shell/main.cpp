@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     if (invocation.localeName)
         DateLocale::useForPrintedDates(*invocation.localeName);
     if (invocation.mode != Invocation::Mode::pick)
-        return startUp(application);
+        return startUp(application, [&] { return buildMainWindow(invocation.title); });
     const std::optional<DateValue> picked = pickDate(application, invocation);
     if (!picked)
         return exitNoDay;

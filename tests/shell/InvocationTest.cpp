@@ -73,7 +73,6 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         { { "--pick", "--format", "%Q" }, "%Q" },
         { { "--pick", "--format", "100%" }, "100%" },
         { { "--date", "2015-02-14" }, "--pick" },
-        { { "--title", "Due" }, "--pick" },
         { { "--min", "2015-02-14" }, "--pick" },
         { { "--pick", "--min", "2016-13-01" }, "2016-13-01" },
         { { "--pick", "--min", "2016-03-01", "--max", "2016-02-01" }, "2016-03-01" },
@@ -129,7 +128,7 @@ TEST(Invocation, ALocaleGoesWithEitherModeAndIsFoundFirst)
     }
 }
 
-TEST(Invocation, TitleAndRangeGoWithPick)
+TEST(Invocation, RangeGoesWithPickAndTheTitleWithEitherMode)
 {
     const auto read = readArguments({ "--pick", "--title", "Due \xE9", "--min=2016-02-10", "--max", "20160320",
         "--format", "caf\xE9 %-d %s %z" });
@@ -139,6 +138,14 @@ TEST(Invocation, TitleAndRangeGoWithPick)
     EXPECT_EQ(invocation.range, (DateRange { DateValue(2, 10, 2016), DateValue(3, 20, 2016) }));
     EXPECT_EQ(invocation.format, "caf\xE9 %-d %s %z");
     EXPECT_EQ(std::get<Invocation>(readArguments({ "--pick" })).range, DateRange {});
+
+    // The main window's title, in the spelling of our option and of the toolkit's.
+    for (const char* title : { "--title", "-title" }) {
+        const auto window = readArguments({ title, "Birthdays" });
+        ASSERT_TRUE(std::holds_alternative<Invocation>(window)) << std::get<std::string>(window);
+        EXPECT_EQ(std::get<Invocation>(window).mode, Invocation::Mode::window);
+        EXPECT_EQ(std::get<Invocation>(window).title, "Birthdays");
+    }
 }
 
 TEST(Invocation, TheToolkitSeesItsOwnOptionsInTheSpellingItReads)

@@ -64,6 +64,17 @@ TEST(StartUp, ASuccessfulBuildShowsOneWindowAndEndsWithZero)
     EXPECT_EQ(Application::current().openFrameCount(), 0u);
 }
 
+TEST(StartUp, TheMainWindowTakesTheTitleAskedForOrItsOwn)
+{
+    for (const auto& [asked, shown] : { std::pair<std::optional<std::string>, std::string> { "Birthdays", "Birthdays" },
+             { std::nullopt, "Calendar Application" } }) {
+        auto window = buildMainWindow(asked);
+        EXPECT_EQ(window->title(), shown);
+        EXPECT_EQ(window->widget()->windowTitle().toStdString(), shown);
+        window->close();
+    }
+}
+
 TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhileACalendarIsOpen)
 {
     Scenario scenario(0, {});
