@@ -1,8 +1,10 @@
 // Drives the whole program on the offscreen platform with arbitrary user actions: "Select
-// Date", the four picture buttons, mouse clicks on any day button, closing a calendar.
-// After every step each open calendar shows exactly its month (cells outside it blank and
-// disabled, the others showing their day and enabled) and is painted; after every input
-// everything the input opened is gone again.
+// Date", the four picture buttons, mouse clicks on any day button, the calendar's keys, wheel
+// notches, closing a calendar. After every step each open calendar shows exactly its month
+// (cells outside it blank and disabled, the others showing their day and enabled), its
+// keyboard stands on a day of that month, and it is painted; a day pressed by mouse or key
+// hands on exactly the date it shows; after every input everything the input opened is gone
+// again.
 #include "calendar/CalCtrl.h"
 #include "core/Clock.h"
 #include "core/IObserver.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +89,76 @@ void checkShowsItsMonth(const Calendar& calendar)
     }
 }
 
+// The keyboard's day button in `calendar`'s window; 0 when the keyboard is elsewhere.
+int keyboardCell(const Calendar& calendar)
+{
+    const QWidget* focused = calendar.widget()->focusWidget();
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        if (calendar.buttonForCell(cell).widget() == focused)
+            return cell;
+    }
+    return 0;
+}
+
+void checkKeyboardOnADay(const Calendar& calendar)
+{
+    if (const int cell = keyboardCell(calendar)) {
+        const DateValue shownDate = calendar.calCtrl().date();
+        check(MonthShape::of(shownDate.year(), shownDate.month()).contains(cell), "the keyboard is on a day of the month");
+        check(calendar.buttonForCell(cell).isEnabled(), "the keyboard is on an enabled day");
+    }
+}
+
+// "YYYYMMDD" of the day `cell` shows, read off the window; empty for a blank cell.
+std::string shownDigits(const Calendar& calendar, int cell)
+{
+    const std::string text = calendar.buttonForCell(cell).text();
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return {};
+    const DateValue shownDate = calendar.calCtrl().date();
+    return DateValue(shownDate.month(), std::stoi(text), shownDate.year()).formatted("%Y%m%d");
+}
+
+// A press of the day `cell` shows: the calendar closes exactly when it is enabled, handing on
+// that date.
+void checkPressed(const Calendar& calendar, bool enabled, const std::string& digits)
+{
+    check(calendar.isClosed() == enabled, "a day closes the calendar exactly when its button is enabled");
+    if (enabled)
+        check(mainWindow->yyyymmddField().text() == digits, "the chosen date is the date the pressed cell showed");
+}
+
+void pressKey(Calendar& calendar, FuzzedDataProvider& input)
+{
+    static constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        { Qt::Key_Left, Qt::NoModifier }, { Qt::Key_Right, Qt::NoModifier }, { Qt::Key_Up, Qt::NoModifier },
+        { Qt::Key_Down, Qt::NoModifier }, { Qt::Key_PageUp, Qt::NoModifier }, { Qt::Key_PageDown, Qt::NoModifier },
+        { Qt::Key_PageUp, Qt::ShiftModifier }, { Qt::Key_PageDown, Qt::ShiftModifier }, { Qt::Key_Home, Qt::NoModifier },
+        { Qt::Key_End, Qt::NoModifier }, { Qt::Key_Tab, Qt::NoModifier }, { Qt::Key_Backtab, Qt::ShiftModifier },
+        { Qt::Key_Return, Qt::NoModifier }, { Qt::Key_Space, Qt::NoModifier },
+    };
+    const auto& [key, modifiers] = keys[input.ConsumeIntegralInRange<std::size_t>(0, std::size(keys) - 1)];
+    const int cell = keyboardCell(calendar);
+    const bool pressesDay = cell && (key == Qt::Key_Return || key == Qt::Key_Space);
+    const bool enabled = pressesDay && calendar.buttonForCell(cell).isEnabled();
+    const std::string digits = pressesDay ? shownDigits(calendar, cell) : std::string();
+    QWidget* focused = calendar.widget()->focusWidget();
+    QTest::keyClick(focused ? focused : calendar.widget(), key, modifiers);
+    if (pressesDay)
+        checkPressed(calendar, enabled, digits);
+}
+
+void turnWheel(const Calendar& calendar, FuzzedDataProvider& input)
+{
+    QWidget* frame = calendar.widget();
+    const QPointF centre = QPointF(frame->rect().center());
+    const int units = input.ConsumeBool() ? 120 : -120;
+    const Qt::KeyboardModifiers modifiers = input.ConsumeBool() ? Qt::ShiftModifier : Qt::NoModifier;
+    QWheelEvent event(centre, frame->mapToGlobal(centre), QPoint(), QPoint(0, units), Qt::NoButton, modifiers,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(frame, &event);
+}
+
 // Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.
 std::time_t noonOf(sys_days day)
 {
@@ -121,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OpenCalendars open;
     for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {
         Calendar* current = mainWindow->calendarVariable().heldPart();
-        switch (input.ConsumeIntegralInRange(0, 7)) {
+        switch (input.ConsumeIntegralInRange(0, 10)) {
         case 0:
             QTest::mouseClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
             if (Calendar* made = mainWindow->calendarVariable().heldPart(); made && made != current)
@@ -140,23 +213,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 5:
         case 6:
             if (current) {
-                const PushButton& day = current->buttonForCell(input.ConsumeIntegralInRange(1, CalCtrl::cellCount));
+                const int cell = input.ConsumeIntegralInRange(1, CalCtrl::cellCount);
+                const PushButton& day = current->buttonForCell(cell);
                 const bool enabled = day.isEnabled();
-                const std::string text = day.text();
+                const std::string digits = shownDigits(*current, cell);
                 QTest::mouseClick(day.widget(), Qt::LeftButton);
-                check(current->isClosed() == enabled, "a day closes the calendar exactly when its button is enabled");
-                if (enabled)
-                    check(mainWindow->yyyymmddField().text().substr(6) == (text.size() == 1 ? "0" + text : text),
-                        "the chosen day reached the main window");
+                checkPressed(*current, enabled, digits);
             }
             break;
         case 7:
             if (current)
                 current->close();
             break;
+        case 8:
+        case 9:
+            if (current)
+                pressKey(*current, input);
+            break;
+        case 10:
+            if (current)
+                turnWheel(*current, input);
+            break;
         }
         for (const Calendar* calendar : open.calendars) {
             checkShowsItsMonth(*calendar);
+            checkKeyboardOnADay(*calendar);
             calendar->widget()->grab(); // painted as the screen would show it
         }
         QApplication::processEvents(); // closed calendars are released here
