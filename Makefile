@@ -45,6 +45,7 @@ check-x: build
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-pick.sh $(BUILD)
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-a11y.py $(BUILD)/dorvex
+	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-focus.py $(BUILD)/dorvex
 	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
 	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)

@@ -5,6 +5,7 @@ AT-SPI (pyatspi). Run inside `tools/with-x-session.sh --a11y`: `tools/check-a11y
 """
 import calendar
 import datetime
+import os
 import subprocess
 import sys
 import time
@@ -85,6 +86,23 @@ def named(root, name, role=None):
 def key(name):
     """A real key press, to the window that has the keyboard; the caller waits for its effect."""
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def run(command, environment, inspect):
+    """Starts `command` (dorvex and its arguments), waits for it on the accessibility bus, hands
+    it to `inspect`, and returns what the program printed and its exit code once `inspect` has
+    ended it (or it is killed)."""
+    program = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               text=True, env=dict(os.environ, **environment))
+    try:
+        app = wait_for(application, "dorvex on the accessibility bus")
+        inspect(app)
+        out, err = program.communicate(timeout=10)
+        return out, err, program.returncode
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
 
 
 def spoken(day, today):

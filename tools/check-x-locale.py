@@ -31,22 +31,6 @@ def x_of(frame, name):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x if node else None
 
 
-def run(arguments, environment, inspect):
-    """Starts dorvex, waits for its calendar, hands it to `inspect`, and returns what the
-    program printed and its exit code once `inspect` has ended it (or it is killed)."""
-    program = subprocess.Popen([sys.argv[1], *arguments], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               text=True, env=dict(os.environ, **environment))
-    try:
-        app = check.wait_for(check.application, "dorvex on the accessibility bus")
-        inspect(app)
-        out, err = program.communicate(timeout=10)
-        return out, err, program.returncode
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-
-
 def german_pick(app):
     calendar = check.wait_for(lambda: check.frame(app, "Aktuelles Datum"), "the German --pick calendar")
     check.expect(f"the heads start with Monday's: {heads(calendar)}", heads(calendar) == list("MDMDFSS"))
@@ -82,17 +66,19 @@ def main_window(expected_heads, expected_months):
 
 def main():
     german = {"LC_ALL": "de_DE.UTF-8", "LANGUAGE": ""}
-    out, err, code = run(["--pick", "--date", "2016-02-10"], german, german_pick)
+    out, err, code = check.run([sys.argv[1], "--pick", "--date", "2016-02-10"], german, german_pick)
     check.expect(f"End then Enter prints 20160229 and exits 0 (got {out.strip()!r}, {code})",
                  out.strip() == "20160229" and code == 0)
-    out, err, code = run(["--pick", "--date", "2016-02-10"], {"LC_ALL": "he_IL.UTF-8", "LANGUAGE": ""}, hebrew_pick)
+    out, err, code = check.run([sys.argv[1], "--pick", "--date", "2016-02-10"],
+                               {"LC_ALL": "he_IL.UTF-8", "LANGUAGE": ""}, hebrew_pick)
     check.expect(f"Escape ends the Hebrew calendar with exit code 1 (got {code})", code == 1)
     # Under a German desktop the main window keeps its own calendar; --locale de_DE makes it German.
-    out, err, code = run([], german, main_window("SMTWTFS", set(english.month_name[1:])))
+    out, err, code = check.run([sys.argv[1]], german, main_window("SMTWTFS", set(english.month_name[1:])))
     check.expect(f"Ctrl+Q ends the main window with exit code 0 (got {code})", code == 0)
     german_months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
                      "November", "Dezember"}
-    out, err, code = run(["--locale", "de_DE"], {"LC_ALL": "C.UTF-8"}, main_window("MDMDFSS", german_months))
+    out, err, code = check.run([sys.argv[1], "--locale", "de_DE"], {"LC_ALL": "C.UTF-8"},
+                               main_window("MDMDFSS", german_months))
     bad = subprocess.run([sys.argv[1], "--locale", "xx_YY"], capture_output=True, text=True, timeout=10)
     check.expect(f"--locale xx_YY exits 2 with one line (got {bad.returncode}: {bad.stderr.strip()!r})",
                  bad.returncode == 2 and bad.stderr.count("\n") == 1 and "xx_YY" in bad.stderr)
