@@ -87,6 +87,8 @@ int main(int argc, char** argv)
     // where the C library has it.
     if (invocation.localeName)
         DateLocale::useForPrintedDates(*invocation.localeName);
+    // Every window grows with the desktop's font, and enough for the texts of the language.
+    IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)
         return startUp(application, [&] { return buildMainWindow(invocation.title); });
     const std::optional<DateValue> picked = pickDate(application, invocation);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IWindow.h"
+
 #include <QColor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -54,15 +56,19 @@ protected:
         QPushButton::paintEvent(event);
         if (!m_marked && !hasFocus())
             return;
+        // The marks grow with the button, as its text does.
+        const SizeScale scale = IWindow::sizeScale();
         QPainter painter(this);
         painter.setBrush(Qt::NoBrush);
         if (m_marked) {
-            painter.setPen(QPen(markFrame, 2));
-            painter.drawRect(QRectF(rect()).adjusted(markInset, markInset, -markInset, -markInset));
+            const int inset = scale(markInset);
+            painter.setPen(QPen(markFrame, scale(2)));
+            painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
         }
         if (hasFocus()) {
-            painter.setPen(QPen(focusRing, ringWidth));
-            const qreal half = ringWidth / 2.0;
+            const int width = scale(ringWidth);
+            painter.setPen(QPen(focusRing, width));
+            const qreal half = width / 2.0;
             painter.drawRect(QRectF(rect()).adjusted(1 + half, 1 + half, -1 - half, -1 - half));
         }
     }
