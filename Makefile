@@ -48,7 +48,7 @@ check-x: build
 	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
 	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
-	@sh tools/install-locales.sh de_DE he_IL
+	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-locale.py $(BUILD)/dorvex
 
 # A native Wayland session: headless weston, the program driven through AT-SPI.
