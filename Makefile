@@ -89,8 +89,10 @@ bench-startup: build
 soak: build
 	./$(BUILD)/bench/dorvex_soak 10000
 
-# Pictures of the windows for the README, drawn offscreen.
+# Pictures of the windows for the README, drawn offscreen; Japanese and Arabic need fonts
+# that a desktop in those languages has.
 screenshots: build
+	@sh tools/install-deps.sh fonts-noto-cjk fonts-noto-ui-core
 	./$(BUILD)/tools/dorvex_screenshots docs
 	mkdir -p docs/scale-2
 	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/dorvex_screenshots docs/scale-2
