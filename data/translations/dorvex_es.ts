@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation>Elegida: %1</translation>
+        <translation>Fecha elegida: %1</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,7 @@ Exit status:
 </source>
         <translation>
 Les options propres à Qt, comme -platform offscreen ou -display :1, fonctionnent comme dans tout programme Qt.
-Code de retour :
+Code de sortie :
   0  terminé ; avec --pick, le jour choisi a été écrit
   1  --pick s&apos;est terminé sans jour (Échap, ou la fenêtre a été fermée)
   2  une option ou une valeur erronée, ou aucune fenêtre n&apos;a pu être affichée

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation>Scelta: %1</translation>
+        <translation>Data scelta: %1</translation>
     </message>
 </context>
 <context>

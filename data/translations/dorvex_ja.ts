@@ -131,23 +131,23 @@
     </message>
     <message>
         <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
-        <translation>--pick と共に: 今日ではなく DATE (YYYY-MM-DD または YYYYMMDD) で開く</translation>
+        <translation>--pick 使用時: 今日ではなく DATE (YYYY-MM-DD または YYYYMMDD) の日で開く</translation>
     </message>
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
-        <translation>--pick と共に: この strftime パターンで日付を出力する (既定値 %Y%m%d)</translation>
+        <translation>--pick 使用時: この strftime パターンで日付を出力する (既定値 %Y%m%d)</translation>
     </message>
     <message>
         <source>With --pick: the calendar window&apos;s title</source>
-        <translation>--pick と共に: カレンダーウィンドウのタイトル</translation>
+        <translation>--pick 使用時: カレンダーウィンドウのタイトル</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
-        <translation>--pick と共に: 選択できる最初の日</translation>
+        <translation>--pick 使用時: 選択できる最初の日</translation>
     </message>
     <message>
         <source>With --pick: the last day that can be chosen</source>
-        <translation>--pick と共に: 選択できる最後の日</translation>
+        <translation>--pick 使用時: 選択できる最後の日</translation>
     </message>
     <message>
         <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation>Escolhida: %1</translation>
+        <translation>Data escolhida: %1</translation>
     </message>
 </context>
 <context>

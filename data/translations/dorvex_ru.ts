@@ -89,7 +89,7 @@
     <name>DateValue</name>
     <message>
         <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
-        <translation>Год %1 лежит вне поддерживаемых дат, с 01-01-1000 по 12-31-9999.</translation>
+        <translation>Год %1 выходит за пределы поддерживаемых дат: с 01-01-1000 по 12-31-9999.</translation>
     </message>
     <message>
         <source>The local time is not available.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>%1 is no conversion of a date.</source>
-        <translation>%1 не является преобразованием даты.</translation>
+        <translation>%1 не является спецификатором формата даты.</translation>
     </message>
     <message>
         <source>%1 is wider than %2 characters.</source>
@@ -116,7 +116,7 @@
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
-        <translation>Сегодняшняя дата лежит вне дат, которые может показать календарь: с 1 января 1000 года по 31 декабря 9999 года.</translation>
+        <translation>Сегодняшняя дата выходит за пределы дат, которые может показать календарь: с 1 января 1000 года по 31 декабря 9999 года.</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>--date %1 lies outside --min and --max.</source>
-        <translation>--date %1 лежит вне --min и --max.</translation>
+        <translation>--date %1 находится за пределами --min и --max.</translation>
     </message>
     <message>
         <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 не называет локаль, известную Qt или библиотеке C.</translation>
+        <translation>--locale %1 не является локалью, известной Qt или библиотеке C.</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]

@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
-        <translation>Takvimin dili ve haftası (de_DE, he_IL, C); bu seçenek olmadan --pick LC_ALL, LC_TIME ya da LANG&apos;e uyar ve ana pencere İngilizce takvimini korur</translation>
+        <translation>Takvimin dili ve haftası (de_DE, he_IL, C); bu seçenek olmadan --pick, LC_ALL, LC_TIME ya da LANG değişkenini izler ve ana pencere İngilizce takvimini korur</translation>
     </message>
     <message>
         <source>Print this help and exit</source>

@@ -89,7 +89,7 @@
     <name>DateValue</name>
     <message>
         <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
-        <translation>Рік %1 лежить поза підтримуваними датами, з 01-01-1000 до 12-31-9999.</translation>
+        <translation>Рік %1 виходить за межі підтримуваних дат: з 01-01-1000 до 12-31-9999.</translation>
     </message>
     <message>
         <source>The local time is not available.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>%1 is no conversion of a date.</source>
-        <translation>%1 не є перетворенням дати.</translation>
+        <translation>%1 не є специфікатором формату дати.</translation>
     </message>
     <message>
         <source>%1 is wider than %2 characters.</source>
@@ -116,7 +116,7 @@
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
-        <translation>Сьогоднішня дата лежить поза датами, які може показати календар: з 1 січня 1000 року до 31 грудня 9999 року.</translation>
+        <translation>Сьогоднішня дата виходить за межі дат, які може показати календар: з 1 січня 1000 року до 31 грудня 9999 року.</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>--date %1 lies outside --min and --max.</source>
-        <translation>--date %1 лежить поза --min і --max.</translation>
+        <translation>--date %1 виходить за межі --min і --max.</translation>
     </message>
     <message>
         <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 не називає локаль, відому Qt чи бібліотеці C.</translation>
+        <translation>--locale %1 не є локаллю, відомою Qt чи бібліотеці C.</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
