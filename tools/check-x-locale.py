@@ -49,7 +49,7 @@ def run(arguments, environment, inspect):
 
 
 def german_pick(app):
-    calendar = check.wait_for(lambda: check.frame(app, "Aktuelles Datum"), "the German --pick calendar")
+    calendar = check.wait_for(lambda: check.frame(app, "Heute - "), "the German --pick calendar")
     check.expect(f"the heads start with Monday's: {heads(calendar)}", heads(calendar) == list("MDMDFSS"))
     check.expect('the grid is named "Februar 2016"', check.named(calendar, "Februar 2016") is not None)
     check.wait_for(lambda: check.focused(calendar), "the focus on a day")

@@ -82,7 +82,7 @@
     <name>DatePick</name>
     <message>
         <source>Current Date - %1</source>
-        <translation>Aktuelles Datum - %1</translation>
+        <translation>Heute - %1</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "picker/Calendar.h"
-#include "picker/CalendarLayout.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -193,9 +192,20 @@ TEST(TranslatedTexts, EveryTextAUserMeetsIsInTheLanguageWithWhatItWasFilledWith)
     });
 }
 
-// A title bar gives the title the frame's width less its buttons: a window menu, minimise,
+// A title bar gives the title the window's width less its buttons: a window menu, minimise,
 // maximise and close, about 24 pixels each, and a margin at either end.
 constexpr int titleBarButtonsWidth = 4 * 24 + 2 * 8;
+
+// The calendar's width as it is shown, at whatever size the font gives it.
+int calendarWidth()
+{
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar& calendar = *factory.create();
+    const int width = calendar.widget()->width();
+    calendar.close();
+    settle();
+    return width;
+}
 
 TEST(TranslatedTexts, TheLongestTitleFitsTheCalendarsTitleBar)
 {
@@ -209,7 +219,7 @@ TEST(TranslatedTexts, TheLongestTitleFitsTheCalendarsTitleBar)
         if (metrics.horizontalAdvance(QString::fromStdString(shown.front().text)) > metrics.horizontalAdvance(QString::fromStdString(longest)))
             longest = shown.front().text;
     });
-    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(longest)), CalendarLayout::frameSize.width - titleBarButtonsWidth) << longest;
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(longest)), calendarWidth() - titleBarButtonsWidth) << longest;
 }
 
 // The message boxes size themselves to their texts: each button shows its whole name, and the
