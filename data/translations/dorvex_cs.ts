@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 není den zobrazeného měsíce, %2.</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Previous month</source>
@@ -122,6 +129,10 @@
         <source>Chosen: %1</source>
         <translation>Vybráno: %1</translation>
     </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Kalendář nelze otevřít: %1</translation>
+    </message>
 </context>
 <context>
     <name>Invocation</name>
@@ -136,10 +147,6 @@
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
         <translation>S --pick: vypíše den podle tohoto vzoru strftime (výchozí %Y%m%d)</translation>
-    </message>
-    <message>
-        <source>With --pick: the calendar window&apos;s title</source>
-        <translation>S --pick: titulek okna kalendáře</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
@@ -182,18 +189,6 @@
         <translation>--locale %1 neoznačuje žádné národní prostředí, které zná Qt nebo knihovna C.</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
-
-Options:
-</source>
-        <translation>Použití: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ otevře kalendář.
-
-Přepínače:
-</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
 Exit status:
@@ -214,6 +209,22 @@ Návratový kód:
     <message>
         <source>--format %1: %2</source>
         <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Titulek okna: hlavního okna, nebo s --pick okna kalendáře</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Použití: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ otevře kalendář.
+
+Přepínače:
+</translation>
     </message>
 </context>
 <context>

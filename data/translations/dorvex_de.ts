@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 ist kein Tag des angezeigten Monats, %2.</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Previous month</source>
@@ -122,6 +129,10 @@
         <source>Chosen: %1</source>
         <translation>Gewählt: %1</translation>
     </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Der Kalender konnte nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Invocation</name>
@@ -136,10 +147,6 @@
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
         <translation>Mit --pick: den Tag nach diesem strftime-Muster ausgeben (Vorgabe %Y%m%d)</translation>
-    </message>
-    <message>
-        <source>With --pick: the calendar window&apos;s title</source>
-        <translation>Mit --pick: der Titel des Kalenderfensters</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
@@ -160,18 +167,6 @@
     <message>
         <source>Print the name and version and exit</source>
         <translation>Name und Version ausgeben und beenden</translation>
-    </message>
-    <message>
-        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
-
-Options:
-</source>
-        <translation>Aufruf: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Date&quot; öffnet einen Kalender.
-
-Optionen:
-</translation>
     </message>
     <message>
         <source>
@@ -214,6 +209,22 @@ Rückgabewert:
     <message>
         <source>--format %1: %2</source>
         <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Der Fenstertitel: der des Hauptfensters, mit --pick der des Kalenderfensters</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Aufruf: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Date&quot; öffnet einen Kalender.
+
+Optionen:
+</translation>
     </message>
 </context>
 <context>

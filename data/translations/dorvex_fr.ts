@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 n&apos;est pas un jour du mois affiché, %2.</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Previous month</source>
@@ -122,6 +129,10 @@
         <source>Chosen: %1</source>
         <translation>Date choisie : %1</translation>
     </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir le calendrier : %1</translation>
+    </message>
 </context>
 <context>
     <name>Invocation</name>
@@ -136,10 +147,6 @@
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
         <translation>Avec --pick : écrire le jour selon ce modèle strftime (par défaut %Y%m%d)</translation>
-    </message>
-    <message>
-        <source>With --pick: the calendar window&apos;s title</source>
-        <translation>Avec --pick : le titre de la fenêtre du calendrier</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
@@ -182,18 +189,6 @@
         <translation>--locale %1 ne désigne aucun paramètre régional connu de Qt ou de la bibliothèque C.</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
-
-Options:
-</source>
-        <translation>Utilisation : dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select Date » ouvre un calendrier.
-
-Options :
-</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
 Exit status:
@@ -214,6 +209,22 @@ Code de sortie :
     <message>
         <source>--format %1: %2</source>
         <translation>--format %1 : %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Le titre de la fenêtre : celui de la fenêtre principale, ou avec --pick celui de la fenêtre du calendrier</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Utilisation : dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select Date » ouvre un calendrier.
+
+Options :
+</translation>
     </message>
 </context>
 <context>

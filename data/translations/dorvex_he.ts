@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 אינו יום בחודש המוצג, %2.</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Previous month</source>
@@ -122,6 +129,10 @@
         <source>Chosen: %1</source>
         <translation>נבחר: %1</translation>
     </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>לא ניתן לפתוח את לוח השנה: %1</translation>
+    </message>
 </context>
 <context>
     <name>Invocation</name>
@@ -136,10 +147,6 @@
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
         <translation>עם --pick: הדפסת היום לפי תבנית strftime זו (ברירת המחדל %Y%m%d)</translation>
-    </message>
-    <message>
-        <source>With --pick: the calendar window&apos;s title</source>
-        <translation>עם --pick: כותרת החלון של לוח השנה</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
@@ -182,18 +189,6 @@
         <translation>--locale %1 אינו שם של אזור שמוכר ל־Qt או לספריית C.</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
-
-Options:
-</source>
-        <translation>שימוש: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-בורר תאריכים: בלי אפשרויות הוא פותח את החלון הראשי שלו; &quot;Select Date&quot; פותח לוח שנה.
-
-אפשרויות:
-</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
 Exit status:
@@ -214,6 +209,22 @@ Exit status:
     <message>
         <source>--format %1: %2</source>
         <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>כותרת החלון: של החלון הראשי, או עם --pick של חלון לוח השנה</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>שימוש: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+בורר תאריכים: בלי אפשרויות הוא פותח את החלון הראשי שלו; &quot;Select Date&quot; פותח לוח שנה.
+
+אפשרויות:
+</translation>
     </message>
 </context>
 <context>

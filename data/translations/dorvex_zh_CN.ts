@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 不是所显示月份（%2）中的日期。</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Previous month</source>
@@ -122,6 +129,10 @@
         <source>Chosen: %1</source>
         <translation>已选择：%1</translation>
     </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>无法打开日历：%1</translation>
+    </message>
 </context>
 <context>
     <name>Invocation</name>
@@ -136,10 +147,6 @@
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
         <translation>与 --pick 一起使用：按此 strftime 模式输出日期（默认 %Y%m%d）</translation>
-    </message>
-    <message>
-        <source>With --pick: the calendar window&apos;s title</source>
-        <translation>与 --pick 一起使用：日历窗口的标题</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
@@ -182,18 +189,6 @@
         <translation>--locale %1 不是 Qt 或 C 库已知的区域设置。</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
-
-Options:
-</source>
-        <translation>用法：dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-日期选择器：不带选项时打开主窗口；“Select Date”打开日历。
-
-选项：
-</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
 Exit status:
@@ -214,6 +209,22 @@ Qt 自身的选项，如 -platform offscreen 或 -display :1，与在任何 Qt �
     <message>
         <source>--format %1: %2</source>
         <translation>--format %1：%2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>窗口标题：主窗口的标题；与 --pick 一起使用时为日历窗口的标题</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>用法：dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+日期选择器：不带选项时打开主窗口；“Select Date”打开日历。
+
+选项：
+</translation>
     </message>
 </context>
 <context>
