@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 
 #include <memory>
@@ -146,6 +147,10 @@ TEST(FontSize, TheDesignFontKeepsTheDesignAndALargerOneScalesItWhole)
     const QRect firstDay = calendar.buttonForCell(1).widget()->geometry();
     EXPECT_NEAR(firstDay.width(), 42 * factor, 1);
     EXPECT_NEAR(firstDay.height(), 30 * factor, 1);
+    // Grown, it still opens wholly on the screen.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(calendar.widget()->frameGeometry()))
+        << calendar.widget()->frameGeometry().x() << "," << calendar.widget()->frameGeometry().y();
     mainWindow->close();
 }
 
