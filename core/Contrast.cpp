@@ -28,7 +28,7 @@ double Contrast::ratio(Rgb a, Rgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-double Contrast::lowest(Rgb colour, std::initializer_list<Rgb> backgrounds)
+double Contrast::lowest(Rgb colour, const std::vector<Rgb>& backgrounds)
 {
     double least = std::numeric_limits<double>::infinity();
     for (const Rgb background : backgrounds)
@@ -36,7 +36,7 @@ double Contrast::lowest(Rgb colour, std::initializer_list<Rgb> backgrounds)
     return least;
 }
 
-Rgb Contrast::firstLegible(std::initializer_list<Rgb> preferred, std::initializer_list<Rgb> backgrounds,
+Rgb Contrast::firstLegible(const std::vector<Rgb>& preferred, const std::vector<Rgb>& backgrounds,
     double minimum)
 {
     std::vector<Rgb> candidates(preferred);

@@ -2,7 +2,7 @@
 
 #include "core/Rgb.h"
 
-#include <initializer_list>
+#include <vector>
 
 // Contrast as WCAG 2.2 measures it, decided without a window: a colour we draw on a colour
 // the desktop chose is picked here so that it stays visible under any palette.
@@ -18,11 +18,11 @@ public:
     // From 1 (the same) to 21 (black on white); the order of the two does not matter.
     static double ratio(Rgb a, Rgb b);
     // The ratio against the least distinct of `backgrounds`.
-    static double lowest(Rgb colour, std::initializer_list<Rgb> backgrounds);
+    static double lowest(Rgb colour, const std::vector<Rgb>& backgrounds);
     // The first of `preferred` that stands out by `minimum` against every background, else
     // black or white if one of them does. When nothing does (two backgrounds far apart on
     // both sides of mid grey), the colour of all those that stands out the most against
     // the least distinct background.
-    static Rgb firstLegible(std::initializer_list<Rgb> preferred, std::initializer_list<Rgb> backgrounds,
+    static Rgb firstLegible(const std::vector<Rgb>& preferred, const std::vector<Rgb>& backgrounds,
         double minimum);
 };

@@ -1,17 +1,32 @@
 #pragma once
 
+#include "core/Contrast.h"
+#include "platform/qt/ArrowPicture.h"
+
 #include <QColor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOption>
 
-// A push button that can be marked (bold text in a frame, as a calendar marks today) and
-// whose keyboard focus shows as a ring that stands out on a navy canvas and on the light
-// button face alike (at least 3:1 against both).
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+// A push button that can be marked (bold text in a frame, as a calendar marks today), may show
+// an arrow instead of a text, and whose keyboard focus shows as a ring.
+//
+// The face and the text come from the desktop's palette; what this button draws on them is
+// chosen so that it stands out under any palette: the designed colour where it does, else the
+// palette's highlight, else the designed hue lightened, else the text colour. A button that sits on a surface with a colour of the program's own (a navy
+// canvas) and would melt into it gets an edge in its text colour.
 class ButtonWidget final : public QPushButton {
 public:
     static inline const QColor focusRing { 200, 80, 0 };
     static inline const QColor markFrame { 0, 0, 128 };
+    // The same hues lightened, for a face too dark for the designed ones.
+    static inline const QColor focusRingOnDark { 255, 160, 64 };
+    static inline const QColor markFrameOnDark { 120, 170, 255 };
     static constexpr int ringWidth = 2;
     static constexpr int markInset = 4;
 
@@ -28,6 +43,40 @@ public:
         update();
     }
     bool isMarked() const { return m_marked; }
+
+    void setArrow(ArrowPicture::Shape arrow)
+    {
+        if (arrow == m_arrow)
+            return;
+        m_arrow = arrow;
+        update();
+    }
+    ArrowPicture::Shape arrow() const { return m_arrow; }
+
+    // The colours drawn now, as the palette and the surface below give them.
+    QColor ringColor() const
+    {
+        const QPalette colours = currentColours();
+        return legible({ focusRing, colours.color(QPalette::Highlight), focusRingOnDark,
+                           colours.color(QPalette::ButtonText) },
+            { colours.color(QPalette::Button), backdrop() }, Contrast::nonText);
+    }
+    QColor markColor() const
+    {
+        const QPalette colours = currentColours();
+        return legible({ markFrame, colours.color(QPalette::Highlight), markFrameOnDark,
+                           colours.color(QPalette::ButtonText) },
+            { colours.color(QPalette::Button) }, Contrast::nonText);
+    }
+    QColor arrowColor() const
+    {
+        // A foreground set on a picture button, for a text it never shows, gives way here
+        // when it would vanish on the face.
+        const QPalette colours = currentColours();
+        return legible({ colours.color(QPalette::ButtonText), colours.color(QPalette::Text),
+                           colours.color(QPalette::WindowText) },
+            { colours.color(QPalette::Button) }, isEnabled() ? Contrast::nonText : disabledPicture);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -52,21 +101,83 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPushButton::paintEvent(event);
-        if (!m_marked && !hasFocus())
+        if (isFlat())
             return;
         QPainter painter(this);
         painter.setBrush(Qt::NoBrush);
+        if (const std::optional<QColor> edge = edgeColor()) {
+            painter.setPen(QPen(*edge, 1));
+            painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        ArrowPicture::paint(painter, QRectF(rect()), m_arrow, arrowColor());
         if (m_marked) {
-            painter.setPen(QPen(markFrame, 2));
+            painter.setPen(QPen(markColor(), 2));
             painter.drawRect(QRectF(rect()).adjusted(markInset, markInset, -markInset, -markInset));
         }
         if (hasFocus()) {
-            painter.setPen(QPen(focusRing, ringWidth));
+            painter.setPen(QPen(ringColor(), ringWidth));
             const qreal half = ringWidth / 2.0;
             painter.drawRect(QRectF(rect()).adjusted(1 + half, 1 + half, -1 - half, -1 - half));
         }
     }
 
 private:
+    // WCAG asks nothing of a disabled control; its arrow still shows, faintly.
+    static constexpr double disabledPicture = 1.5;
+
+    static Rgb toRgb(const QColor& colour) { return { colour.red(), colour.green(), colour.blue() }; }
+
+    static QColor legible(std::initializer_list<QColor> preferred, std::initializer_list<QColor> backgrounds,
+        double minimum)
+    {
+        std::vector<Rgb> candidates;
+        for (const QColor& colour : preferred)
+            candidates.push_back(toRgb(colour));
+        std::vector<Rgb> behind;
+        for (const QColor& colour : backgrounds)
+            behind.push_back(toRgb(colour));
+        const Rgb chosen = Contrast::firstLegible(candidates, behind, minimum);
+        return { chosen.red, chosen.green, chosen.blue };
+    }
+
+    // The palette in the group (active, inactive, disabled) this button is drawn in.
+    QPalette currentColours() const
+    {
+        QStyleOption option;
+        option.initFrom(this);
+        return option.palette;
+    }
+
+    // The nearest surface below that fills its own background; a window's own colour is the
+    // theme's, and its buttons are the theme's business.
+    const QWidget* surfaceBelow() const
+    {
+        for (const QWidget* below = parentWidget(); below && !below->isWindow(); below = below->parentWidget()) {
+            if (below->autoFillBackground())
+                return below;
+        }
+        return nullptr;
+    }
+
+    QColor backdrop() const
+    {
+        const QWidget* surface = surfaceBelow();
+        return surface ? surface->palette().color(surface->backgroundRole()) : window()->palette().color(QPalette::Window);
+    }
+
+    std::optional<QColor> edgeColor() const
+    {
+        const QWidget* surface = surfaceBelow();
+        if (!surface)
+            return std::nullopt;
+        const QPalette colours = currentColours();
+        const QColor behind = surface->palette().color(surface->backgroundRole());
+        if (Contrast::ratio(toRgb(colours.color(QPalette::Button)), toRgb(behind)) >= Contrast::nonText)
+            return std::nullopt;
+        return legible({ colours.color(QPalette::ButtonText), colours.color(QPalette::WindowText) }, { behind },
+            Contrast::nonText);
+    }
+
     bool m_marked { false };
+    ArrowPicture::Shape m_arrow { ArrowPicture::none };
 };

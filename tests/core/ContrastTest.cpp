@@ -42,7 +42,7 @@ TEST(Contrast, TheFirstPreferredColourThatStandsOutOnEveryBackgroundIsTaken)
 {
     const struct {
         const char* what;
-        std::initializer_list<Rgb> preferred, backgrounds;
+        std::vector<Rgb> preferred, backgrounds;
         double minimum;
         Rgb expected;
     } cases[] = {
@@ -67,7 +67,7 @@ TEST(Contrast, TheFirstPreferredColourThatStandsOutOnEveryBackgroundIsTaken)
 TEST(Contrast, WhenNothingStandsOutOnEveryBackgroundTheBestOfAllIsTaken)
 {
     constexpr Rgb lightGrey { 160, 160, 160 };
-    const std::initializer_list<Rgb> backgrounds { navy, lightGrey };
+    const std::vector<Rgb> backgrounds { navy, lightGrey };
     const Rgb chosen = Contrast::firstLegible({ orange, navy }, backgrounds, 3.0);
     EXPECT_LT(Contrast::lowest(chosen, backgrounds), 3.0);
     for (const Rgb other : { orange, navy, black, white, lightGrey })
