@@ -4,11 +4,15 @@
 #include "platform/qt/ArrowPicture.h"
 
 #include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -57,16 +61,18 @@ public:
     QColor ringColor() const
     {
         const QPalette colours = currentColours();
+        std::vector<QColor> behind = drawnFace();
+        behind.push_back(backdrop());
         return legible({ focusRing, colours.color(QPalette::Highlight), focusRingOnDark,
                            colours.color(QPalette::ButtonText) },
-            { colours.color(QPalette::Button), backdrop() }, Contrast::nonText);
+            behind, Contrast::nonText);
     }
     QColor markColor() const
     {
         const QPalette colours = currentColours();
         return legible({ markFrame, colours.color(QPalette::Highlight), markFrameOnDark,
                            colours.color(QPalette::ButtonText) },
-            { colours.color(QPalette::Button) }, Contrast::nonText);
+            drawnFace(), Contrast::nonText);
     }
     QColor arrowColor() const
     {
@@ -75,7 +81,7 @@ public:
         const QPalette colours = currentColours();
         return legible({ colours.color(QPalette::ButtonText), colours.color(QPalette::Text),
                            colours.color(QPalette::WindowText) },
-            { colours.color(QPalette::Button) }, isEnabled() ? Contrast::nonText : disabledPicture);
+            drawnFace(), isEnabled() ? Contrast::nonText : disabledPicture);
     }
 
 protected:
@@ -127,7 +133,7 @@ private:
 
     static Rgb toRgb(const QColor& colour) { return { colour.red(), colour.green(), colour.blue() }; }
 
-    static QColor legible(std::initializer_list<QColor> preferred, std::initializer_list<QColor> backgrounds,
+    static QColor legible(std::initializer_list<QColor> preferred, const std::vector<QColor>& backgrounds,
         double minimum)
     {
         std::vector<Rgb> candidates;
@@ -146,6 +152,32 @@ private:
         QStyleOption option;
         option.initFrom(this);
         return option.palette;
+    }
+
+    // The face as the style draws it, at the top, middle and bottom: a style shades it, and
+    // lightens a dark one (Fusion does), so the palette's button colour is not what shows.
+    std::vector<QColor> drawnFace() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        option.state &= ~QStyle::State_HasFocus;
+        const FaceKey key { option.palette.color(QPalette::Button).rgba(), option.palette.currentColorGroup(),
+            option.state, size() };
+        if (m_face.key != key || m_face.colours.empty()) {
+            QImage bevel(size(), QImage::Format_ARGB32_Premultiplied);
+            bevel.fill(Qt::transparent);
+            {
+                QPainter painter(&bevel);
+                style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+            }
+            const int x = bevel.width() / 2;
+            m_face = { key, {} };
+            for (const int y : { markInset, bevel.height() / 2, bevel.height() - 1 - markInset })
+                m_face.colours.push_back(bevel.pixelColor(x, std::clamp(y, 0, bevel.height() - 1)));
+        }
+        return m_face.colours;
     }
 
     // The nearest surface below that fills its own background; a window's own colour is the
@@ -172,12 +204,28 @@ private:
             return std::nullopt;
         const QPalette colours = currentColours();
         const QColor behind = surface->palette().color(surface->backgroundRole());
-        if (Contrast::ratio(toRgb(colours.color(QPalette::Button)), toRgb(behind)) >= Contrast::nonText)
+        const std::vector<QColor> face = drawnFace();
+        if (std::all_of(face.begin(), face.end(), [&](const QColor& shade) {
+                return Contrast::ratio(toRgb(shade), toRgb(behind)) >= Contrast::nonText;
+            }))
             return std::nullopt;
         return legible({ colours.color(QPalette::ButtonText), colours.color(QPalette::WindowText) }, { behind },
             Contrast::nonText);
     }
 
+    struct FaceKey {
+        QRgb button;
+        QPalette::ColorGroup group;
+        QStyle::State state;
+        QSize size;
+        bool operator==(const FaceKey&) const = default;
+    };
+    struct Face {
+        FaceKey key;
+        std::vector<QColor> colours;
+    };
+
     bool m_marked { false };
     ArrowPicture::Shape m_arrow { ArrowPicture::none };
+    mutable Face m_face {};
 };

@@ -35,15 +35,15 @@ QPalette lightPalette()
     return QApplication::style()->standardPalette();
 }
 
-// Adwaita-dark, as the gtk3 platform theme hands it on.
+// Adwaita-dark, as Qt 6.4's gtk3 platform theme hands it on: its own dark palette, with the
+// highlight of its light one.
 QPalette darkPalette()
 {
-    QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
-    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-        palette.setColor(role, QColor(0xee, 0xee, 0xec));
-    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
+    QPalette palette(QColor(0x32, 0x32, 0x32), QColor(0x32, 0x32, 0x32));
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText })
+        palette.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
     return palette;
 }
 
