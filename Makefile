@@ -52,7 +52,7 @@ check-x: build
 	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
 	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
-	@sh tools/install-locales.sh de_DE he_IL
+	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-locale.py $(BUILD)/dorvex
 	@sh tools/install-deps.sh $(DESKTOP_LOOK_PACKAGES)
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-colours.py $(BUILD)/dorvex
@@ -95,8 +95,10 @@ bench-startup: build
 soak: build
 	./$(BUILD)/bench/dorvex_soak 10000
 
-# Pictures of the windows for the README, drawn offscreen.
+# Pictures of the windows for the README, drawn offscreen; Japanese and Arabic need fonts
+# that a desktop in those languages has.
 screenshots: build
+	@sh tools/install-deps.sh fonts-noto-cjk fonts-noto-ui-core
 	./$(BUILD)/tools/dorvex_screenshots docs
 	mkdir -p docs/scale-2
 	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/dorvex_screenshots docs/scale-2

@@ -3,6 +3,7 @@
 #include "FirstFrame.h"
 #include "platform/Application.h"
 #include "shell/DatePick.h"
+#include "shell/Startup.h"
 
 #include "shell/Invocation.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     Application application(argc, argv);
     const FirstFrame end;
+    IWindow::setSizeScale(windowScale(false)); // as the program measures the font
     Invocation invocation;
     invocation.mode = Invocation::Mode::pick;
     pickDate(application, invocation);

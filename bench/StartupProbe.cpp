@@ -8,5 +8,6 @@ int main(int argc, char** argv)
 {
     Application application(argc, argv);
     const FirstFrame end;
+    IWindow::setSizeScale(windowScale(true)); // as the program measures the font
     return startUp(application);
 }

@@ -7,6 +7,7 @@
 #include "parts/OwnedParts.h"
 #include "picker/CalendarLayout.h"
 #include "platform/DateLocale.h"
+#include "platform/FontFit.h"
 #include "platform/IFrameWindow.h"
 
 #include <array>
@@ -57,6 +58,8 @@ public:
 
     static IRectangle defaultFramingSpec();
     static std::string defaultTitle() { return "Calendar"; }
+    // The texts a calendar made under `locale` shows, in their controls, for the windows' scale.
+    static std::vector<FontFit::Text> textsToFit(const DateLocale& locale);
 
     Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
         const std::string& title);

@@ -96,7 +96,7 @@ std::string Application::displayProblem(int argc, const char* const* argv)
     const std::string which = display && *display
         ? filled(translated("Application", "the X display '%1' cannot be reached"), { display })
         : translated("Application", "no display is set (DISPLAY is empty)");
-    return filled(translated("Application", "cannot open a window: %1; run it under 'xvfb-run -a' or with '-platform offscreen'"),
+    return filled(translated("Application", "cannot open a window: %1; run it under 'xvfb-run -a' or with '-platform offscreen'."),
         { which });
 }
 

@@ -22,6 +22,19 @@ int desktopHeight()
     return IWindow::desktopWindow()->size().height;
 }
 
+// The designed frame as it is made: the client grown by the scale, the decorations (the
+// window manager's) as they are, the top-left corner's distance from the desktop's grown too.
+IRectangle scaledFrame(const IRectangle& designed)
+{
+    constexpr IFrameWindow::Decorations d = IFrameWindow::nominalDecorations;
+    const SizeScale scale = IWindow::sizeScale();
+    const ISize client = scale(ISize { designed.width() - d.left - d.right, designed.height() - d.top - d.bottom });
+    const ISize frame { client.width + d.left + d.right, client.height + d.top + d.bottom };
+    const int left = scale(designed.minimum().x);
+    const int top = scale(desktopHeight() - designed.maximum().y);
+    return IRectangle(IPoint { left, desktopHeight() - top - frame.height }, frame);
+}
+
 IFrameWindow::KeyPress toKeyPress(const QKeyEvent& event)
 {
     using Key = IFrameWindow::KeyPress::Key;
@@ -47,7 +60,7 @@ IRectangle availableArea(const QScreen* screen)
 
 IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style /*style: every frame here has the default*/,
     const std::string& title)
-    : IWindow(id, parent, nullptr, frameRect, new FrameWidget)
+    : IWindow(id, parent, nullptr, scaledFrame(frameRect), new FrameWidget)
 {
     auto* frameWidget = static_cast<FrameWidget*>(widget());
     frameWidget->onClose = [this] { close(); };
@@ -57,16 +70,17 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     constexpr Decorations d = nominalDecorations;
     // The controls are laid out for this one size: the window manager offers no resize, and
     // no title bar (the window manager's, or Qt's own on Wayland) a maximise button.
-    frameWidget->setFixedSize(frameRect.width() - d.left - d.right, frameRect.height() - d.top - d.bottom);
+    const IRectangle frame = rect();
+    frameWidget->setFixedSize(frame.width() - d.left - d.right, frame.height() - d.top - d.bottom);
     frameWidget->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Place the outer frame, not the client. Qt's move() places the client under some window
     // managers; the native window's frame position is the outer corner everywhere.
     frameWidget->winId();
     // Wholly on the screen it was meant for, at any scale.
-    const QPoint designedCorner(frameRect.minimum().x, desktopHeight() - frameRect.maximum().y);
+    const QPoint designedCorner(frame.minimum().x, desktopHeight() - frame.maximum().y);
     const QScreen* screen = QGuiApplication::screenAt(designedCorner);
-    moveFrameTo(Placement::inside(frameRect, availableArea(screen ? screen : QGuiApplication::primaryScreen())));
+    moveFrameTo(Placement::inside(frame, availableArea(screen ? screen : QGuiApplication::primaryScreen())));
     if (owner)
         setOwner(owner);
     Application::current().frameCreated(this);

@@ -47,6 +47,20 @@ public:
     bool showPending { false };
 };
 
+namespace {
+SizeScale currentScale;
+} // namespace
+
+void IWindow::setSizeScale(SizeScale scale)
+{
+    currentScale = scale;
+}
+
+SizeScale IWindow::sizeScale()
+{
+    return currentScale;
+}
+
 IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect, QWidget* widget)
     : m_id(id)
     , m_parent(parent)
@@ -57,7 +71,7 @@ IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
     if (!widget || !parent || !parent->widget())
         return; // a frame: shown only when asked
     if (auto* surface = dynamic_cast<Surface*>(parent->widget()))
-        surface->place(widget, rect);
+        surface->place(widget, currentScale(rect));
     widget->show(); // children show with their frame
 }
 
@@ -194,8 +208,10 @@ IWindow& IWindow::setBackgroundColor(Color color)
 
 IWindow& IWindow::setMinimumSize(ISize size)
 {
-    if (QWidget* w = widget())
-        w->setMinimumSize(size.width, size.height);
+    if (QWidget* w = widget()) {
+        const ISize scaled = currentScale(size);
+        w->setMinimumSize(scaled.width, scaled.height);
+    }
     return *this;
 }
 

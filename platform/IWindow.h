@@ -4,6 +4,7 @@
 #include "core/IRectangle.h"
 #include "core/NotificationId.h"
 #include "core/NotifierBase.h"
+#include "core/SizeScale.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ class QWidget;
 
 // A window on screen, and a notifier. Rectangles are in the parent's coordinates: origin at
 // its bottom-left corner, y growing upward; a control keeps its distance from that corner
-// when the parent is resized.
+// when the parent is resized. They are the design's, at the font it was made for: on screen
+// every size and offset grows by sizeScale().
 //
 // The object may outlive its window: when a parent window is destroyed, its children's
 // windows go with it, but the child objects stay valid (their operations then do nothing
@@ -29,6 +31,10 @@ public:
     static constexpr unsigned long clientWindowId = 0x8008;
 
     ~IWindow() override;
+
+    // The scale of every window made from now on; set once at start-up, from the font.
+    static void setSizeScale(SizeScale scale);
+    static SizeScale sizeScale();
 
     unsigned long id() const { return m_id; }
     IWindow* parent() const { return m_parent; }
@@ -46,6 +52,7 @@ public:
     IWindow& setRightToLeft(bool rightToLeft);
     IWindow& setForegroundColor(Color color);
     IWindow& setBackgroundColor(Color color);
+    // Set as designed; read as on screen.
     IWindow& setMinimumSize(ISize size);
     ISize minimumSize() const;
     bool hasFocus() const;

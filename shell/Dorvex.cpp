@@ -22,6 +22,17 @@ constexpr char readyText[] = "Dorvex::readyId";
 constexpr int frameInset = 30;
 constexpr ISize frameSize { 381, 239 };
 
+// The controls, and the texts they show.
+constexpr IRectangle dateFieldRect { 13, 77, 166, 82 };
+constexpr IRectangle yyyymmddFieldRect { 192, 77, 166, 82 };
+constexpr IRectangle selectDateRect { 139, 17, 95, 30 };
+constexpr IRectangle dateLabelRect { 18, 159, 77, 21 };
+constexpr IRectangle yyyymmddLabelRect { 197, 159, 79, 21 };
+constexpr char selectDateText[] = "Select Date";
+constexpr char dateCaption[] = "MM-DD-YY";
+constexpr char yyyymmddCaption[] = "YYYYMMDD";
+
+
 // Reads one of the held calendar's date texts.
 Dorvex::DateCopy::Argument heldCalendars(std::string (Calendar::*text)() const)
 {
@@ -36,6 +47,18 @@ void showDate(TextField& field, const std::string& date)
 } // namespace
 
 const NotificationId Dorvex::readyId { readyText };
+
+std::vector<FontFit::Text> Dorvex::textsToFit()
+{
+    // The fields' widest dates, the captions, and the button.
+    return {
+        { selectDateText, selectDateRect, true },
+        { dateCaption, dateLabelRect },
+        { yyyymmddCaption, yyyymmddLabelRect },
+        { "12-31-99", dateFieldRect, true },
+        { "99991231", yyyymmddFieldRect, true },
+    };
+}
 
 std::string Dorvex::calendarFailure(const std::exception& error)
 {
@@ -62,11 +85,11 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
     partWindowId = classWindowId(partWindowId, windowId);
     Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);
     m_clientCanvas = &canvas;
-    m_dateField = &m_parts.make<TextField>(partWindowId + 1, &canvas, &canvas, IRectangle(13, 77, 166, 82));
-    m_yyyymmddField = &m_parts.make<TextField>(partWindowId + 2, &canvas, &canvas, IRectangle(192, 77, 166, 82));
-    m_selectDateButton = &m_parts.make<PushButton>(partWindowId + 3, &canvas, &canvas, IRectangle(139, 17, 95, 30));
-    m_dateLabel = &m_parts.make<StaticText>(partWindowId + 4, &canvas, &canvas, IRectangle(18, 159, 77, 21));
-    m_yyyymmddLabel = &m_parts.make<StaticText>(partWindowId + 5, &canvas, &canvas, IRectangle(197, 159, 79, 21));
+    m_dateField = &m_parts.make<TextField>(partWindowId + 1, &canvas, &canvas, dateFieldRect);
+    m_yyyymmddField = &m_parts.make<TextField>(partWindowId + 2, &canvas, &canvas, yyyymmddFieldRect);
+    m_selectDateButton = &m_parts.make<PushButton>(partWindowId + 3, &canvas, &canvas, selectDateRect);
+    m_dateLabel = &m_parts.make<StaticText>(partWindowId + 4, &canvas, &canvas, dateLabelRect);
+    m_yyyymmddLabel = &m_parts.make<StaticText>(partWindowId + 5, &canvas, &canvas, yyyymmddLabelRect);
     m_calendarVariable = &m_parts.make<CalendarVariable>();
     m_calendarFactory = &m_parts.make<DorvexCalendarFactoryFactory>(partWindowId);
 
@@ -99,16 +122,16 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
 
     setFocus();
     setClient(&canvas);
-    m_selectDateButton->setText("Select Date");
-    m_dateLabel->setText("MM-DD-YY");
-    m_yyyymmddLabel->setText("YYYYMMDD");
+    m_selectDateButton->setText(selectDateText);
+    m_dateLabel->setText(dateCaption);
+    m_yyyymmddLabel->setText(yyyymmddCaption);
     // Nothing reads what is typed there; the dates can still be selected and copied.
     m_dateField->setReadOnly();
     m_yyyymmddField->setReadOnly();
     // Each caption names its field for a screen reader.
-    m_dateField->setAccessibleName("MM-DD-YY");
+    m_dateField->setAccessibleName(dateCaption);
     m_dateLabel->setBuddy(*m_dateField);
-    m_yyyymmddField->setAccessibleName("YYYYMMDD");
+    m_yyyymmddField->setAccessibleName(yyyymmddCaption);
     m_yyyymmddLabel->setBuddy(*m_yyyymmddField);
     // Enter or Space opens a calendar at once; focus comes back here when it closes.
     m_selectDateButton->setFocus();

@@ -5,6 +5,7 @@
 #include "parts/AttributeConnection.h"
 #include "parts/EventConnection.h"
 #include "parts/OwnedParts.h"
+#include "platform/FontFit.h"
 #include "platform/IFrameWindow.h"
 
 #include <exception>
@@ -41,6 +42,8 @@ public:
     // outside the calendar's dates, where the clock says so, else that the calendar could not
     // be opened, and `error`.
     static std::string calendarFailure(const std::exception& error);
+    // Its texts in their controls, for the windows' scale.
+    static std::vector<FontFit::Text> textsToFit();
 
     Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
         const std::string& title);

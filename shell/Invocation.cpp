@@ -89,7 +89,7 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         try {
             DateValue::checkFormat(invocation.format);
         } catch (const IException& error) {
-            return "--format " + quotedForMessage(invocation.format) + ": " + error.what();
+            return filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() });
         }
     }
     if (line.isSet("title"))

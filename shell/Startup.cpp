@@ -1,10 +1,22 @@
 #include "shell/Startup.h"
 
 #include "core/IException.h"
+#include "picker/Calendar.h"
+#include "platform/DateLocale.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "shell/Dorvex.h"
 #include "shell/ExitCode.h"
+
+SizeScale windowScale(bool withMainWindow)
+{
+    std::vector<FontFit::Text> texts = Calendar::textsToFit(DateLocale::current());
+    if (withMainWindow) {
+        const std::vector<FontFit::Text> mainTexts = Dorvex::textsToFit();
+        texts.insert(texts.end(), mainTexts.begin(), mainTexts.end());
+    }
+    return FontFit::scaleFor(texts);
+}
 
 std::unique_ptr<Dorvex> buildMainWindow(const std::optional<std::string>& title)
 {

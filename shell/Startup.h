@@ -9,6 +9,10 @@
 
 class Application;
 
+// The windows' scale for the application's font and the texts of the language in use: the
+// calendar's, and with `withMainWindow` the main window's too.
+SizeScale windowScale(bool withMainWindow);
+
 // One attempt at building the main window: construct it and initialise it.
 using MainWindowBuilder = std::function<std::unique_ptr<Dorvex>()>;
 

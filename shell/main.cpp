@@ -63,13 +63,11 @@ int main(int argc, char** argv)
         }
     }
     // The calendar's locale: --locale's; without it the user's for --pick, while the main
-    // window keeps its own English calendar and texts.
+    // window keeps its own English calendar (and, once it can be shown, its English texts).
     if (invocation.locale)
         DateLocale::setCurrent(*invocation.locale);
     else if (invocation.mode == Invocation::Mode::pick)
         DateLocale::setCurrent(DateLocale::user());
-    else
-        Translation::useLanguage({});
 
     // The toolkit sees its own options only, each in the spelling it reads.
     std::vector<std::string> toolkitArguments = invocation.toolkitArguments;
@@ -79,14 +77,18 @@ int main(int argc, char** argv)
     int toolkitArgc = static_cast<int>(toolkitArgv.size());
     toolkitArgv.push_back(nullptr);
     if (const std::string problem = Application::displayProblem(toolkitArgc, toolkitArgv.data()); !problem.empty())
-        return fail(exitUsage, problem + ".");
+        return fail(exitUsage, problem);
 
     Application application(toolkitArgc, toolkitArgv.data());
     application.setIdentity(applicationId, iconResource);
+    if (!invocation.locale && invocation.mode != Invocation::Mode::pick)
+        Translation::useLanguage({});
     // The toolkit took the user's locale for the C library; --locale overrides it for dates,
     // where the C library has it.
     if (invocation.localeName)
         DateLocale::useForPrintedDates(*invocation.localeName);
+    // Every window grows with the desktop's font, and enough for the texts of the language.
+    IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)
         return startUp(application, [&] { return buildMainWindow(invocation.title); });
     const std::optional<DateValue> picked = pickDate(application, invocation);

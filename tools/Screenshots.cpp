@@ -68,8 +68,8 @@ int main(int argc, char** argv)
 
     mainWindow->close();
 
-    // --pick in German and in Hebrew, on 10 February 2016.
-    for (const char* locale : { "de_DE", "he_IL" }) {
+    // --pick in German, Hebrew, Japanese and Arabic, on 10 February 2016.
+    for (const char* locale : { "de_DE", "he_IL", "ja_JP", "ar_EG" }) {
         DateLocale::setCurrent(*DateLocale::named(locale));
         Translation::useLanguage(DateLocale::current().language());
         DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The calendar in the user's locale, on a real desktop: --pick follows LC_ALL, the main
+"""The calendar in the user's locale, on a real desktop: --pick follows LC_ALL, in its
+calendar and in its own texts (German, French; Hebrew and Arabic right to left), the main
 window keeps its own English calendar, --locale names one for either mode. Keys go in with
 xdotool; what the windows show is read back through AT-SPI. Run inside
 `tools/with-x-session.sh --a11y`: `tools/check-x-locale.py <dorvex>`. Needs the locales
-de_DE.UTF-8 and he_IL.UTF-8 (tools/install-locales.sh).
+de_DE, fr_FR, he_IL and ar_EG, in UTF-8 (tools/install-locales.sh).
 """
 import calendar as english
 import os
@@ -32,7 +33,7 @@ def x_of(frame, name):
 
 
 def german_pick(app):
-    calendar = check.wait_for(lambda: check.frame(app, "Aktuelles Datum"), "the German --pick calendar")
+    calendar = check.wait_for(lambda: check.frame(app, "Heute - "), "the German --pick calendar")
     check.expect(f"the heads start with Monday's: {heads(calendar)}", heads(calendar) == list("MDMDFSS"))
     check.expect('the grid is named "Februar 2016"', check.named(calendar, "Februar 2016") is not None)
     check.wait_for(lambda: check.focused(calendar), "the focus on a day")
@@ -42,12 +43,34 @@ def german_pick(app):
     check.key("Return")
 
 
-def hebrew_pick(app):
-    calendar = check.wait_for(lambda: check.frame(app, "Current Date"), "the Hebrew --pick calendar")
-    previous, following = x_of(calendar, "Previous month"), x_of(calendar, "Next month")
-    check.expect(f"right to left, the previous-month arrow ({previous}) lies right of the next-month arrow "
-                 f"({following})", previous is not None and following is not None and previous > following)
-    check.key("Escape")
+def french_pick(app):
+    calendar = check.wait_for(lambda: check.frame(app, "Date actuelle - "), "the French --pick calendar")
+    check.expect(f"the heads start with Monday's: {heads(calendar)}", heads(calendar) == list("LMMJVSD"))
+    check.expect('the grid is named "février 2016"', check.named(calendar, "février 2016") is not None)
+    arrow = check.named(calendar, "Mois précédent", pyatspi.ROLE_PUSH_BUTTON)
+    check.expect("the previous-month arrow is named and described in French (got "
+                 f"{arrow.description if arrow else None!r})",
+                 arrow is not None and arrow.description == "Mois précédent (Page préc.)")
+    check.wait_for(lambda: check.focused(calendar), "the focus on a day")
+    check.key("End")
+    check.wait_for(lambda: (lambda f: f is not None and f.name.startswith("lundi 29 février"))(check.focused(calendar)),
+                   "End to reach Monday 29 February")
+    check.key("Return")
+
+
+def right_to_left_pick(title, previous_name, next_name):
+    """A right-to-left calendar: the arrows mirrored, and Left moving on to the next day, as it points."""
+    def inspect(app):
+        calendar = check.wait_for(lambda: check.frame(app, title), f"the --pick calendar titled {title!r}")
+        previous, following = x_of(calendar, previous_name), x_of(calendar, next_name)
+        check.expect(f"right to left, {previous_name!r} ({previous}) lies right of {next_name!r} ({following})",
+                     previous is not None and following is not None and previous > following)
+        tenth = check.wait_for(lambda: check.focused(calendar), "the focus on the 10th")
+        check.key("Left")
+        check.wait_for(lambda: (lambda f: f is not None and f.name not in ("", tenth.name))(check.focused(calendar)),
+                       "Left to move the focus on from the 10th")
+        check.key("Return")
+    return inspect
 
 
 def main_window(expected_heads, expected_months):
@@ -70,8 +93,16 @@ def main():
     check.expect(f"End then Enter prints 20160229 and exits 0 (got {out.strip()!r}, {code})",
                  out.strip() == "20160229" and code == 0)
     out, err, code = check.run([sys.argv[1], "--pick", "--date", "2016-02-10"],
-                               {"LC_ALL": "he_IL.UTF-8", "LANGUAGE": ""}, hebrew_pick)
-    check.expect(f"Escape ends the Hebrew calendar with exit code 1 (got {code})", code == 1)
+                               {"LC_ALL": "fr_FR.UTF-8", "LANGUAGE": ""}, french_pick)
+    check.expect(f"in French, End then Enter prints 20160229 and exits 0 (got {out.strip()!r}, {code})",
+                 out.strip() == "20160229" and code == 0)
+    for locale, title, previous_name, next_name in (("he_IL", "התאריך הנוכחי - ", "החודש הקודם", "החודש הבא"),
+                                                    ("ar_EG", "التاريخ الحالي - ", "الشهر السابق", "الشهر التالي")):
+        out, err, code = check.run([sys.argv[1], "--pick", "--date", "2016-02-10"],
+                                   {"LC_ALL": f"{locale}.UTF-8", "LANGUAGE": ""},
+                                   right_to_left_pick(title, previous_name, next_name))
+        check.expect(f"{locale}: Left then Enter prints the 11th, 20160211, and exits 0 (got {out.strip()!r}, {code})",
+                     out.strip() == "20160211" and code == 0)
     # Under a German desktop the main window keeps its own calendar; --locale de_DE makes it German.
     out, err, code = check.run([sys.argv[1]], german, main_window("SMTWTFS", set(english.month_name[1:])))
     check.expect(f"Ctrl+Q ends the main window with exit code 0 (got {code})", code == 0)

@@ -65,24 +65,23 @@ active() {
     poll "the keyboard to reach the window named '$1'" keyboardIn "$id"
 }
 
-# The controls' rectangles as the program lays them out: x and y of the lower-left corner,
-# measured from the bottom left of the window's client area, then width and height.
-declare -A controls=(
-    [selectDate]="139 17 95 30"
-    [mainWindowCorner]="350 179 20 20" # a part of the main window that no calendar covers
-    [prevMonth]="62 264 30 26"
-    [nextMonth]="199 265 33 24"
-    [prevYear]="87 13 29 25"
-    [nextYear]="175 13 29 25"
-    [cell15]="0 139 42 30" # row 3, column 1: a day in every month
-    [cell28]="252 108 42 30" # row 4, column 7
-)
+# The controls' rectangles by name, as the program lays them out under this desktop's font
+# (tools/ControlTable.cpp): x and y of the lower-left corner, measured from the bottom left of
+# the window's client area, then width and height. Read once, from the build being checked.
+declare -A controls=()
+loadControls() {
+    (( ${#controls[@]} > 0 )) && return
+    local table
+    table=$("${build:-build}/tools/dorvex_controls") || { echo "cannot read the controls' places" >&2; return 1; }
+    eval "controls=($table)"
+}
 
 # Clicks the middle of a control of a window; further arguments go to xdotool's click
 # before the button (`--repeat 2 --delay 60` is a double-click).
 #   clickOn <window id> <control> [click options...]
 clickOn() {
     local window=$1 control=$2 x y w h height; shift 2
+    loadControls
     read -r x y w h <<<"${controls[$control]}"
     height=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
     xdotool mousemove --window "$window" $(( x + w / 2 )) $(( height - y - h + h / 2 )) click "$@" 1

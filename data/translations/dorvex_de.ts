@@ -12,8 +12,19 @@
         <translation>die X-Anzeige &apos;%1&apos; ist nicht erreichbar</translation>
     </message>
     <message>
-        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;</source>
-        <translation>kann kein Fenster öffnen: %1; unter &apos;xvfb-run -a&apos; oder mit &apos;-platform offscreen&apos; starten</translation>
+        <source>no screen to show a window on</source>
+        <translation>kein Bildschirm, auf dem ein Fenster erscheinen könnte</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>kann kein Fenster öffnen: %1; unter &apos;xvfb-run -a&apos; oder mit &apos;-platform offscreen&apos; starten.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 ist kein Tag des angezeigten Monats, %2.</translation>
     </message>
 </context>
 <context>
@@ -65,12 +76,47 @@
         <source>Unexpected argument %1.</source>
         <translation>Unerwartetes Argument %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Unerwarteter Wert nach %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Fehlender Wert nach %1.</translation>
+    </message>
 </context>
 <context>
     <name>DatePick</name>
     <message>
         <source>Current Date - %1</source>
-        <translation>Aktuelles Datum - %1</translation>
+        <translation>Heute - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>Das Jahr %1 liegt außerhalb der unterstützten Daten, 01-01-1000 bis 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>Die Ortszeit ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Das Format enthält ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 ist keine Umwandlung für ein Datum.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 ist breiter als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Das Datum konnte in diesem Format nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -82,6 +128,10 @@
     <message>
         <source>Chosen: %1</source>
         <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Der Kalender konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -97,10 +147,6 @@
     <message>
         <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
         <translation>Mit --pick: den Tag nach diesem strftime-Muster ausgeben (Vorgabe %Y%m%d)</translation>
-    </message>
-    <message>
-        <source>With --pick: the calendar window&apos;s title</source>
-        <translation>Mit --pick: der Titel des Kalenderfensters</translation>
     </message>
     <message>
         <source>With --pick: the first day that can be chosen</source>
@@ -121,18 +167,6 @@
     <message>
         <source>Print the name and version and exit</source>
         <translation>Name und Version ausgeben und beenden</translation>
-    </message>
-    <message>
-        <source>Usage: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
-
-Options:
-</source>
-        <translation>Aufruf: dorvex [--locale NAME] [--pick [--date DATE] [--format FORMAT] [--title TEXT] [--min DATE] [--max DATE]]
-Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Date&quot; öffnet einen Kalender.
-
-Optionen:
-</translation>
     </message>
     <message>
         <source>
@@ -171,6 +205,80 @@ Rückgabewert:
     <message>
         <source>--locale %1 names no locale that Qt or the C library knows.</source>
         <translation>--locale %1 nennt kein Gebietsschema, das Qt oder die C-Bibliothek kennt.</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Der Fenstertitel: der des Hauptfensters, mit --pick der des Kalenderfensters</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Aufruf: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Date&quot; öffnet einen Kalender.
+
+Optionen:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>ihr Plugin aus Debians Paket qt6-wayland ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>ihr Plugin ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>ihr Plugin startete nicht</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>sie startete nicht</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>der voreingestellten Plattform des Fenstersystems</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>der Plattform %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>kann mit %1 (%2) kein Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, auch nicht mit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; bitte auf einem Desktop, unter &apos;xvfb-run -a&apos; oder mit &apos;-platform offscreen&apos; starten</translation>
     </message>
 </context>
 <context>

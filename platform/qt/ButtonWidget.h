@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Contrast.h"
+#include "platform/IWindow.h"
 #include "platform/qt/ArrowPicture.h"
 
 #include <QColor>
@@ -109,6 +110,8 @@ protected:
         QPushButton::paintEvent(event);
         if (isFlat())
             return;
+        // The marks grow with the button, as its text does.
+        const SizeScale scale = IWindow::sizeScale();
         QPainter painter(this);
         painter.setBrush(Qt::NoBrush);
         if (const std::optional<QColor> edge = edgeColor()) {
@@ -117,12 +120,14 @@ protected:
         }
         ArrowPicture::paint(painter, QRectF(rect()), m_arrow, arrowColor());
         if (m_marked) {
-            painter.setPen(QPen(markColor(), 2));
-            painter.drawRect(QRectF(rect()).adjusted(markInset, markInset, -markInset, -markInset));
+            const int inset = scale(markInset);
+            painter.setPen(QPen(markColor(), scale(2)));
+            painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
         }
         if (hasFocus()) {
-            painter.setPen(QPen(ringColor(), ringWidth));
-            const qreal half = ringWidth / 2.0;
+            const int width = scale(ringWidth);
+            painter.setPen(QPen(ringColor(), width));
+            const qreal half = width / 2.0;
             painter.drawRect(QRectF(rect()).adjusted(1 + half, 1 + half, -1 - half, -1 - half));
         }
     }

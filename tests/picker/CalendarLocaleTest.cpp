@@ -65,10 +65,10 @@ const LocaleCase localeCases[] = {
     { "en_US", 2, { "S", "M", "T", "W", "T", "F", "S" }, "February", false, "Wednesday, February 10, 2016, today" },
     { "en_GB", 1, { "M", "T", "W", "T", "F", "S", "S" }, "February", false, "Wednesday, 10 February 2016, today" },
     { "de_DE", 1, { "M", "D", "M", "D", "F", "S", "S" }, "Februar", false, "Mittwoch, 10. Februar 2016, heute" },
-    { "fr_FR", 1, { "L", "M", "M", "J", "V", "S", "D" }, "février", false, "mercredi 10 février 2016, today" },
-    { "ja_JP", 2, { "日", "月", "火", "水", "木", "金", "土" }, "2月", false, "2016年2月10日水曜日, today" },
-    { "he_IL", 2, { "א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳" }, "פברואר", true, "יום רביעי, 10 בפברואר 2016, today" },
-    { "ar_EG", 3, { "س", "ح", "ن", "ث", "ر", "خ", "ج" }, "فبراير", true, "الأربعاء، ١٠ فبراير ٢٠١٦, today" },
+    { "fr_FR", 1, { "L", "M", "M", "J", "V", "S", "D" }, "février", false, "mercredi 10 février 2016, aujourd'hui" },
+    { "ja_JP", 2, { "日", "月", "火", "水", "木", "金", "土" }, "2月", false, "2016年2月10日水曜日、今日" },
+    { "he_IL", 2, { "א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳" }, "פברואר", true, "יום רביעי, 10 בפברואר 2016, היום" },
+    { "ar_EG", 3, { "س", "ح", "ن", "ث", "ر", "خ", "ج" }, "فبراير", true, "الأربعاء، ١٠ فبراير ٢٠١٦، اليوم" },
 };
 
 TEST(CalendarLocale, TheLocaleNamesTheMonthHeadsTheColumnsAndSetsTheDirection)

@@ -111,7 +111,8 @@ TEST(ProgramExit, MessagesComeInTheUsersLanguageOrThatOfLocale)
         { "LANGUAGE=de:en", "--pick --date 2015-02-30", "dorvex: --date '2015-02-30' ist kein Datum" },
         { "", "--locale de_DE --pick --title", "dorvex: " }, // Qt's own message, in English
         { "", "--bogus --locale de", "dorvex: Unbekannte Option 'bogus'." },
-        { "LC_ALL=ja_JP.UTF-8", "--bogus", "dorvex: Unknown option 'bogus'." }, // no catalog: English
+        { "LC_ALL=ja_JP.UTF-8", "--bogus", "dorvex: 不明なオプション 'bogus' です。'dorvex --help' を参照してください。\n" },
+        { "LC_ALL=fi_FI.UTF-8", "--bogus", "dorvex: Unknown option 'bogus'." }, // no catalog: English
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + " " + c.arguments);

@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>لا توجد شاشة لعرض نافذة عليها</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>تعذّر الوصول إلى شاشة X &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>لم تُضبط أي شاشة (DISPLAY فارغ)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>تعذّر فتح نافذة: %1؛ شغّله تحت &apos;xvfb-run -a&apos; أو مع &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 ليس يومًا من الشهر المعروض، %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>، اليوم</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>خيار غير معروف %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>وسيط غير متوقع %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>قيمة غير متوقعة بعد %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>قيمة ناقصة بعد %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>التاريخ الحالي - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>السنة %1 خارج التواريخ المدعومة، من 01-01-1000 إلى 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>الوقت المحلي غير متاح.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>يحتوي التنسيق على بايت NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 ليس تحويلًا لتاريخ.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 أعرض من %2 حرفًا.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>تعذّرت كتابة التاريخ بهذا التنسيق.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>يقع تاريخ اليوم خارج التواريخ التي يستطيع التقويم عرضها، من 1 يناير 1000 إلى 31 ديسمبر 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>التاريخ المختار: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>تعذّر فتح التقويم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>اعرض التقويم وحده؛ اطبع اليوم المختار واخرج</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>مع --pick: افتح على DATE (YYYY-MM-DD أو YYYYMMDD) بدلًا من اليوم</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>مع --pick: اطبع اليوم بنمط strftime هذا (الافتراضي %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>مع --pick: أول يوم يمكن اختياره</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>مع --pick: آخر يوم يمكن اختياره</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>لغة التقويم وأسبوعه (de_DE، he_IL، C)؛ من دونه يتبع --pick LC_ALL أو LC_TIME أو LANG، وتحتفظ النافذة الرئيسية بتقويمها الإنجليزي</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>اطبع هذه المساعدة واخرج</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>اطبع الاسم والإصدار واخرج</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 ليس تاريخًا بين 1000-01-01 و9999-12-31؛ اكتبه بالشكل YYYY-MM-DD أو YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 يُستخدم مع --pick فقط.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 يقع بعد --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 يقع خارج --min و--max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 لا يسمّي محليّة يعرفها Qt أو مكتبة C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+تعمل خيارات Qt الخاصة، مثل -platform offscreen أو -display :1، كما في أي برنامج Qt.
+حالة الخروج:
+  0  تم؛ مع --pick كُتب اليوم المختار
+  1  انتهى --pick دون يوم (Escape، أو أُغلقت النافذة)
+  2  خيار أو قيمة خاطئة، أو تعذّر عرض أي نافذة
+  3  تعذّرت كتابة المخرجات (مع --pick: اختير يوم لكنه فُقد)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>عنوان النافذة: عنوان النافذة الرئيسية، أو مع --pick عنوان نافذة التقويم</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>الاستخدام: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+منتقي تواريخ: من دون خيارات يفتح نافذته الرئيسية، و&quot;Select Date&quot; يفتح تقويمًا.
+
+الخيارات:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>ملحقها غير مثبّت، وهو في حزمة qt6-wayland من Debian</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>ملحقها غير مثبّت</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>لم يبدأ ملحقها</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>لم تبدأ</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>منصة نظام النوافذ الافتراضية</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>المنصة %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>تعذّر فتح نافذة باستخدام %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>، ولا باستخدام %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>؛ شغّله على سطح مكتب، أو تحت &apos;xvfb-run -a&apos;، أو مع &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> جرّب &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>المساعدة</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>لا يمكن عرض تاريخ اليوم (%1)؛ حدّد تاريخًا باستخدام --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>التاريخ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>není obrazovka, na které by šlo zobrazit okno</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>X displej &apos;%1&apos; není dostupný</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>není nastaven žádný displej (DISPLAY je prázdná)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>nelze otevřít okno: %1; spusťte program pomocí &apos;xvfb-run -a&apos; nebo s &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 není den zobrazeného měsíce, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Předchozí měsíc</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Následující měsíc</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Předchozí rok</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Následující rok</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, dnes</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Neznámý přepínač %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Neočekávaný argument %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Neočekávaná hodnota po %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Chybí hodnota po %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Aktuální datum - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>Rok %1 leží mimo podporovaná data, 01-01-1000 až 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>Místní čas není k dispozici.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Formát obsahuje bajt NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 není převod data.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 je širší než %2 znaků.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Datum nelze v tomto formátu zapsat.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>Dnešní datum leží mimo data, která kalendář umí zobrazit: od 1. ledna 1000 do 31. prosince 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Vybráno: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Kalendář nelze otevřít: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Zobrazí jen kalendář; vypíše vybraný den a skončí</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>S --pick: otevře na datu DATE (YYYY-MM-DD nebo YYYYMMDD) místo dneška</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>S --pick: vypíše den podle tohoto vzoru strftime (výchozí %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>S --pick: první den, který lze vybrat</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>S --pick: poslední den, který lze vybrat</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>Jazyk a týden kalendáře (de_DE, he_IL, C); bez tohoto přepínače se --pick řídí LC_ALL, LC_TIME nebo LANG a hlavní okno si ponechá svůj anglický kalendář</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Vypíše tuto nápovědu a skončí</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Vypíše název a verzi a skončí</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 není datum od 1000-01-01 do 9999-12-31; zapište je jako YYYY-MM-DD nebo YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 patří k --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 leží po --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 leží mimo --min a --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 neoznačuje žádné národní prostředí, které zná Qt nebo knihovna C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Vlastní přepínače Qt, například -platform offscreen nebo -display :1, fungují jako v každém programu Qt.
+Návratový kód:
+  0  hotovo; s --pick byl vybraný den vypsán
+  1  --pick skončil bez dne (Escape nebo zavření okna)
+  2  chybný přepínač nebo hodnota, nebo nešlo zobrazit žádné okno
+  3  výstup nešlo zapsat (s --pick: den byl vybrán, ale je ztracen)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Titulek okna: hlavního okna, nebo s --pick okna kalendáře</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Použití: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ otevře kalendář.
+
+Přepínače:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Opakovat</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>její zásuvný modul z balíčku Debianu qt6-wayland není nainstalován</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>její zásuvný modul není nainstalován</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>její zásuvný modul se nespustil</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>nespustila se</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>výchozí platformou okenního systému</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>platformou %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>nelze otevřít okno s %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, ani s %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; spusťte program na pracovní ploše, pomocí &apos;xvfb-run -a&apos; nebo s &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Zkuste &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>nápovědu</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>verzi</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>dnešní datum nelze zobrazit (%1); zadejte nějaké pomocí --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>datum</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>no hay ninguna pantalla en la que mostrar una ventana</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>no se puede acceder a la pantalla X &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>no hay ninguna pantalla definida (DISPLAY está vacía)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>no se puede abrir una ventana: %1; ejecútelo con &apos;xvfb-run -a&apos; o con &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 no es un día del mes mostrado, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Mayús+Re Pág</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Mayús+Av Pág</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, hoy</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Opción desconocida %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Argumento inesperado %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Valor inesperado tras %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Falta un valor tras %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Fecha actual - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>El año %1 está fuera de las fechas admitidas, del 01-01-1000 al 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>La hora local no está disponible.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>El formato contiene un byte NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 no es una conversión de fecha.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 tiene más de %2 caracteres de ancho.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>No se pudo escribir la fecha en ese formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>La fecha de hoy está fuera de las fechas que el calendario puede mostrar, del 1 de enero de 1000 al 31 de diciembre de 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Fecha elegida: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>No se pudo abrir el calendario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Mostrar solo el calendario; escribir el día elegido y salir</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Con --pick: abrir en DATE (YYYY-MM-DD o YYYYMMDD) en lugar de hoy</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Con --pick: escribir el día con este patrón de strftime (predeterminado: %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Con --pick: el primer día que se puede elegir</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Con --pick: el último día que se puede elegir</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>El idioma y la semana del calendario (de_DE, he_IL, C); sin esta opción, --pick sigue LC_ALL, LC_TIME o LANG y la ventana principal mantiene su calendario en inglés</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Mostrar el nombre y la versión y salir</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 no es una fecha entre 1000-01-01 y 9999-12-31; escríbala como YYYY-MM-DD o YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 solo vale con --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 es posterior a --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 está fuera de --min y --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 no nombra ninguna configuración regional que conozcan Qt o la biblioteca de C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Las opciones propias de Qt, como -platform offscreen o -display :1, funcionan como en cualquier programa de Qt.
+Estado de salida:
+  0  hecho; con --pick, se escribió el día elegido
+  1  --pick terminó sin un día (Esc, o se cerró la ventana)
+  2  una opción o un valor incorrectos, o no se pudo mostrar ninguna ventana
+  3  no se pudo escribir la salida (con --pick: se eligió un día, pero se ha perdido)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>El título de la ventana: el de la ventana principal o, con --pick, el de la ventana del calendario</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Un selector de fechas: sin opciones abre su ventana principal; «Select Date» abre un calendario.
+
+Opciones:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>su complemento, del paquete qt6-wayland de Debian, no está instalado</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>su complemento no está instalado</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>su complemento no se inició</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>no se inició</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>la plataforma de ventanas predeterminada</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>la plataforma %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>no se puede abrir una ventana con %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, ni con %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; ejecútelo en un escritorio, con &apos;xvfb-run -a&apos; o con &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Pruebe &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>la ayuda</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la versión</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>no se puede mostrar la fecha de hoy (%1); indique una con --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>la fecha</translation>
+    </message>
+</context>
+</TS>

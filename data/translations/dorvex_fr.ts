@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>aucun écran où afficher une fenêtre</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>l&apos;affichage X &apos;%1&apos; est injoignable</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>aucun affichage n&apos;est défini (DISPLAY est vide)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>impossible d&apos;ouvrir une fenêtre : %1 ; lancez-le sous &apos;xvfb-run -a&apos; ou avec &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 n&apos;est pas un jour du mois affiché, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Maj+Page préc.</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Maj+Page suiv.</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, aujourd&apos;hui</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Option inconnue %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Argument inattendu %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Valeur inattendue après %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Valeur manquante après %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Date actuelle - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>L&apos;année %1 est hors des dates prises en charge, du 01-01-1000 au 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>L&apos;heure locale n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Le format contient un octet NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 n&apos;est pas une conversion de date.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 est plus large que %2 caractères.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>La date n&apos;a pas pu être écrite dans ce format.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>La date du jour est hors des dates que le calendrier peut afficher, du 1er janvier 1000 au 31 décembre 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Date choisie : %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir le calendrier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Afficher seulement le calendrier ; écrire le jour choisi et quitter</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Avec --pick : ouvrir sur DATE (YYYY-MM-DD ou YYYYMMDD) plutôt que sur aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Avec --pick : écrire le jour selon ce modèle strftime (par défaut %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Avec --pick : le premier jour qui peut être choisi</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Avec --pick : le dernier jour qui peut être choisi</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>La langue et la semaine du calendrier (de_DE, he_IL, C) ; sans cette option, --pick suit LC_ALL, LC_TIME ou LANG et la fenêtre principale garde son calendrier anglais</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Afficher le nom et la version et quitter</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 n&apos;est pas une date du 1000-01-01 au 9999-12-31 ; écrivez-la sous la forme YYYY-MM-DD ou YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 s&apos;utilise avec --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 est postérieur à --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 est hors de --min et --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 ne désigne aucun paramètre régional connu de Qt ou de la bibliothèque C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Les options propres à Qt, comme -platform offscreen ou -display :1, fonctionnent comme dans tout programme Qt.
+Code de sortie :
+  0  terminé ; avec --pick, le jour choisi a été écrit
+  1  --pick s&apos;est terminé sans jour (Échap, ou la fenêtre a été fermée)
+  2  une option ou une valeur erronée, ou aucune fenêtre n&apos;a pu être affichée
+  3  la sortie n&apos;a pas pu être écrite (avec --pick : un jour a été choisi, mais il est perdu)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1 : %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Le titre de la fenêtre : celui de la fenêtre principale, ou avec --pick celui de la fenêtre du calendrier</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Utilisation : dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select Date » ouvre un calendrier.
+
+Options :
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>son greffon, du paquet Debian qt6-wayland, n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>son greffon n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>son greffon n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>elle n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>la plateforme de fenêtrage par défaut</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>la plateforme %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>impossible d&apos;ouvrir une fenêtre avec %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, ni avec %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation> ; lancez-le depuis un bureau, sous &apos;xvfb-run -a&apos; ou avec &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Essayez &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>l&apos;aide</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la version</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>la date du jour ne peut pas être affichée (%1) ; indiquez-en une avec --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>la date</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>אין מסך שאפשר להציג בו חלון</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>אין גישה לתצוגת ה־X &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>לא הוגדרה תצוגה (DISPLAY ריק)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>לא ניתן לפתוח חלון: %1; יש להריץ תחת &apos;xvfb-run -a&apos; או עם &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 אינו יום בחודש המוצג, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>החודש הקודם</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>החודש הבא</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>השנה הקודמת</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, היום</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>אפשרות לא מוכרת %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>ארגומנט לא צפוי %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>ערך לא צפוי אחרי %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>חסר ערך אחרי %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>התאריך הנוכחי - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>השנה %1 מחוץ לטווח התאריכים הנתמכים, 01-01-1000 עד 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>השעה המקומית אינה זמינה.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>התבנית מכילה בית NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 אינו המרה של תאריך.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 רחב מ־%2 תווים.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>לא ניתן היה לכתוב את התאריך בתבנית זו.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>התאריך של היום מחוץ לטווח התאריכים שלוח השנה יכול להציג, 1 בינואר 1000 עד 31 בדצמבר 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>נבחר: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>לא ניתן לפתוח את לוח השנה: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>הצגת לוח השנה בלבד; הדפסת היום שנבחר ויציאה</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>עם --pick: פתיחה בתאריך DATE (YYYY-MM-DD או YYYYMMDD) במקום היום</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>עם --pick: הדפסת היום לפי תבנית strftime זו (ברירת המחדל %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>עם --pick: היום הראשון שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>עם --pick: היום האחרון שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>השפה והשבוע של לוח השנה (de_DE, he_IL, C); בלעדיה, --pick פועל לפי LC_ALL, LC_TIME או LANG, והחלון הראשי שומר על לוח השנה האנגלי שלו</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>הצגת העזרה הזו ויציאה</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>הצגת השם והגרסה ויציאה</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 אינו תאריך בין 1000-01-01 ל־9999-12-31; יש לכתוב אותו כ־YYYY-MM-DD או כ־YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 משמשת רק עם --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 מאוחר מ־--max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 מחוץ לטווח של --min ו־--max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 אינו שם של אזור שמוכר ל־Qt או לספריית C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+האפשרויות של Qt עצמו, כמו -platform offscreen או -display :1, פועלות כמו בכל תוכנית Qt.
+מצב יציאה:
+  0  הושלם; עם --pick, היום שנבחר נכתב
+  1  --pick הסתיים בלי יום (Escape, או שהחלון נסגר)
+  2  אפשרות או ערך שגויים, או שלא ניתן היה להציג חלון
+  3  לא ניתן היה לכתוב את הפלט (עם --pick: נבחר יום, אך הוא אבד)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>כותרת החלון: של החלון הראשי, או עם --pick של חלון לוח השנה</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>שימוש: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+בורר תאריכים: בלי אפשרויות הוא פותח את החלון הראשי שלו; &quot;Select Date&quot; פותח לוח שנה.
+
+אפשרויות:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;ניסיון חוזר</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>התוסף שלה, בחבילה qt6-wayland של Debian, אינו מותקן</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>התוסף שלה אינו מותקן</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>התוסף שלה לא עלה</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>היא לא עלתה</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>פלטפורמת ברירת המחדל של מערכת החלונות</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>הפלטפורמה %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>לא ניתן לפתוח חלון עם %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, וגם לא עם %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; יש להריץ בשולחן עבודה, תחת &apos;xvfb-run -a&apos; או עם &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>לא ניתן לכתוב את %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> ראו &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>העזרה</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>הגרסה</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>לא ניתן להציג את התאריך של היום (%1); יש לציין תאריך עם --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>התאריך</translation>
+    </message>
+</context>
+</TS>

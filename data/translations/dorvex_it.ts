@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>nessuno schermo su cui mostrare una finestra</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>il display X &apos;%1&apos; non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>nessun display impostato (DISPLAY è vuota)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>impossibile aprire una finestra: %1; eseguirlo con &apos;xvfb-run -a&apos; o con &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 non è un giorno del mese mostrato, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Maiusc+Pag su</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Maiusc+Pag giù</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, oggi</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Opzione sconosciuta %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Argomento inatteso %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Valore inatteso dopo %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Valore mancante dopo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Data corrente - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>L&apos;anno %1 è fuori dalle date supportate, dal 01-01-1000 al 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>L&apos;ora locale non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Il formato contiene un byte NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 non è una conversione di data.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 è più largo di %2 caratteri.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Impossibile scrivere la data in quel formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>La data di oggi è fuori dalle date che il calendario può mostrare, dal 1º gennaio 1000 al 31 dicembre 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Data scelta: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Impossibile aprire il calendario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Mostra solo il calendario; stampa il giorno scelto ed esce</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Con --pick: apre su DATE (YYYY-MM-DD o YYYYMMDD) invece che su oggi</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Con --pick: stampa il giorno secondo questo modello di strftime (predefinito %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Con --pick: il primo giorno che si può scegliere</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Con --pick: l&apos;ultimo giorno che si può scegliere</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>La lingua e la settimana del calendario (de_DE, he_IL, C); senza questa opzione --pick segue LC_ALL, LC_TIME o LANG e la finestra principale mantiene il suo calendario inglese</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Mostra il nome e la versione ed esce</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 non è una data tra 1000-01-01 e 9999-12-31; scriverla come YYYY-MM-DD o YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 si usa con --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 è successivo a --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 è fuori da --min e --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 non indica alcuna localizzazione nota a Qt o alla libreria C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Le opzioni proprie di Qt, come -platform offscreen o -display :1, funzionano come in ogni programma Qt.
+Stato di uscita:
+  0  fatto; con --pick, il giorno scelto è stato scritto
+  1  --pick è terminato senza un giorno (Esc, o la finestra è stata chiusa)
+  2  un&apos;opzione o un valore errati, o non è stato possibile mostrare alcuna finestra
+  3  impossibile scrivere l&apos;output (con --pick: un giorno è stato scelto, ma è andato perso)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Il titolo della finestra: quello della finestra principale o, con --pick, quello della finestra del calendario</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Un selettore di date: senza opzioni apre la sua finestra principale; «Select Date» apre un calendario.
+
+Opzioni:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>il suo plugin, del pacchetto Debian qt6-wayland, non è installato</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>il suo plugin non è installato</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>il suo plugin non si è avviato</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>non si è avviata</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>la piattaforma di finestre predefinita</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>la piattaforma %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>impossibile aprire una finestra con %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, né con %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; eseguirlo in un desktop, con &apos;xvfb-run -a&apos; o con &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Provare &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>l&apos;aiuto</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la versione</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>impossibile mostrare la data di oggi (%1); indicarne una con --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>la data</translation>
+    </message>
+</context>
+</TS>

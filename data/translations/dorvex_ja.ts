@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>ウィンドウを表示する画面がありません</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>X ディスプレイ &apos;%1&apos; に接続できません</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>ディスプレイが設定されていません (DISPLAY が空です)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>ウィンドウを開けません: %1。&apos;xvfb-run -a&apos; の下で実行するか、&apos;-platform offscreen&apos; を付けて実行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 は表示中の月 (%2) の日ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>、今日</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>不明なオプション %1 です。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>予期しない引数 %1 です。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>%1 の後に予期しない値があります。</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>%1 の後に値がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>現在の日付 - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>%1 年はサポートされている日付 (01-01-1000 から 12-31-9999) の範囲外です。</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>現地時刻を取得できません。</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>書式に NUL バイトが含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 は日付の変換指定ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 の幅が %2 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>その書式で日付を書き出せませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>今日の日付は、カレンダーで表示できる範囲 (1000年1月1日～9999年12月31日) の外にあります。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>選択した日付: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>カレンダーを開けませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>カレンダーだけを表示し、選んだ日を出力して終了する</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>--pick 使用時: 今日ではなく DATE (YYYY-MM-DD または YYYYMMDD) の日で開く</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>--pick 使用時: この strftime パターンで日付を出力する (既定値 %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>--pick 使用時: 選択できる最初の日</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>--pick 使用時: 選択できる最後の日</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>カレンダーの言語と週 (de_DE, he_IL, C)。指定しない場合、--pick は LC_ALL、LC_TIME、LANG に従い、メインウィンドウは英語のカレンダーのままになる</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>名前とバージョンを表示して終了する</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 は 1000-01-01 から 9999-12-31 までの日付ではありません。YYYY-MM-DD または YYYYMMDD の形で書いてください。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 は --pick と共に使います。</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 が --max %2 より後になっています。</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 が --min と --max の範囲外です。</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 は Qt も C ライブラリも知らないロケールです。</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+-platform offscreen や -display :1 などの Qt 自身のオプションは、ほかの Qt プログラムと同じように使えます。
+終了ステータス:
+  0  完了。--pick では選んだ日が出力された
+  1  --pick が日を選ばずに終了した (Escape、またはウィンドウが閉じられた)
+  2  オプションか値が誤っている、またはウィンドウを表示できなかった
+  3  出力を書き込めなかった (--pick では日が選ばれたが失われた)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>ウィンドウのタイトル: メインウィンドウのタイトル、--pick 使用時はカレンダーウィンドウのタイトル</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>使い方: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+日付選択ツール: オプションなしではメインウィンドウを開きます。「Select Date」でカレンダーが開きます。
+
+オプション:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>再試行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>そのプラグイン (Debian の qt6-wayland パッケージ) がインストールされていません</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>そのプラグインがインストールされていません</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>そのプラグインが起動しませんでした</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>起動しませんでした</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>既定のウィンドウシステムのプラットフォーム</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>プラットフォーム %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>%1 ではウィンドウを開けません (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>、%1 でも開けません (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>。デスクトップで実行するか、&apos;xvfb-run -a&apos; の下で実行するか、&apos;-platform offscreen&apos; を付けて実行してください</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation>&apos;dorvex --help&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>今日の日付を表示できません (%1)。--date で日付を指定してください。</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+</TS>

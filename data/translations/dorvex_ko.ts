@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>창을 표시할 화면이 없습니다</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>X 디스플레이 &apos;%1&apos;에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>디스플레이가 설정되지 않았습니다(DISPLAY가 비어 있음)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>창을 열 수 없습니다: %1. &apos;xvfb-run -a&apos;로 실행하거나 &apos;-platform offscreen&apos; 옵션을 붙여 실행하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1은(는) 표시된 달(%2)의 날짜가 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>이전 달</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>다음 달</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>이전 해</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>다음 해</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, 오늘</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>알 수 없는 옵션 %1입니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>예상하지 못한 인수 %1입니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>%1 뒤에 예상하지 못한 값이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>%1 뒤에 값이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>현재 날짜 - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>%1년은 지원하는 날짜 범위(01-01-1000 ~ 12-31-9999)를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>현지 시간을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>형식에 NUL 바이트가 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1은(는) 날짜 변환 지정자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1의 너비가 %2자를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>그 형식으로 날짜를 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>오늘 날짜가 달력이 표시할 수 있는 범위(1000년 1월 1일 ~ 9999년 12월 31일)를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>선택한 날짜: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>달력을 열 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>달력만 표시하고, 선택한 날짜를 출력한 뒤 종료</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>--pick과 함께: 오늘 대신 DATE(YYYY-MM-DD 또는 YYYYMMDD)로 열기</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>--pick과 함께: 이 strftime 패턴으로 날짜 출력(기본값 %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>--pick과 함께: 선택할 수 있는 첫 날</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>--pick과 함께: 선택할 수 있는 마지막 날</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>달력의 언어와 주(de_DE, he_IL, C). 지정하지 않으면 --pick은 LC_ALL, LC_TIME 또는 LANG을 따르고, 주 창은 영어 달력을 유지</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>이 도움말을 출력하고 종료</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>이름과 버전을 출력하고 종료</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2은(는) 1000-01-01부터 9999-12-31까지의 날짜가 아닙니다. YYYY-MM-DD 또는 YYYYMMDD 형식으로 쓰십시오.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1은(는) --pick과 함께 써야 합니다.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1이(가) --max %2보다 뒤입니다.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1이(가) --min과 --max 범위를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1은(는) Qt나 C 라이브러리가 아는 로캘이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+-platform offscreen, -display :1 같은 Qt 자체 옵션은 다른 Qt 프로그램에서처럼 작동합니다.
+종료 상태:
+  0  완료. --pick에서는 선택한 날짜를 출력함
+  1  --pick이 날짜 없이 끝남(Escape 또는 창이 닫힘)
+  2  잘못된 옵션이나 값, 또는 창을 표시할 수 없음
+  3  출력을 쓸 수 없음(--pick에서는 날짜를 선택했지만 잃어버림)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>창 제목: 기본 창의 제목, --pick과 함께 쓰면 달력 창의 제목</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>사용법: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+날짜 선택기: 옵션 없이 실행하면 주 창을 엽니다. &quot;Select Date&quot;를 누르면 달력이 열립니다.
+
+옵션:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>확인(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>다시 시도(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>플러그인(Debian의 qt6-wayland 패키지)이 설치되지 않음</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>플러그인이 설치되지 않음</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>플러그인이 시작되지 않음</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>시작되지 않음</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>기본 창 시스템 플랫폼</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>플랫폼 %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>%1(으)로 창을 열 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, %1(으)로도 열 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>. 데스크톱에서 실행하거나, &apos;xvfb-run -a&apos;로 실행하거나, &apos;-platform offscreen&apos; 옵션을 붙여 실행하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> &apos;dorvex --help&apos;를 참고하십시오.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>오늘 날짜를 표시할 수 없습니다(%1). --date로 날짜를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>날짜</translation>
+    </message>
+</context>
+</TS>

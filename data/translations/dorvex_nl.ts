@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>geen scherm om een venster op te tonen</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>het X-beeldscherm &apos;%1&apos; is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>er is geen beeldscherm ingesteld (DISPLAY is leeg)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>kan geen venster openen: %1; start het onder &apos;xvfb-run -a&apos; of met &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 is geen dag van de getoonde maand, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Volgende maand</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorig jaar</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Volgend jaar</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, vandaag</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Onbekende optie %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Onverwacht argument %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Onverwachte waarde na %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Ontbrekende waarde na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Huidige datum - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>Het jaar %1 valt buiten de ondersteunde datums, 01-01-1000 tot 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>De lokale tijd is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Het formaat bevat een NUL-byte.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 is geen conversie van een datum.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 is breder dan %2 tekens.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>De datum kon niet in dat formaat worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>De datum van vandaag valt buiten de datums die de kalender kan tonen: 1 januari 1000 tot 31 december 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gekozen: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>De kalender kon niet worden geopend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Alleen de kalender tonen; de gekozen dag afdrukken en afsluiten</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Met --pick: openen op DATE (YYYY-MM-DD of YYYYMMDD) in plaats van vandaag</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Met --pick: de dag afdrukken volgens dit strftime-patroon (standaard %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Met --pick: de eerste dag die gekozen kan worden</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Met --pick: de laatste dag die gekozen kan worden</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>De taal en week van de kalender (de_DE, he_IL, C); zonder deze optie volgt --pick LC_ALL, LC_TIME of LANG en houdt het hoofdvenster zijn Engelse kalender</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Naam en versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 is geen datum van 1000-01-01 tot 9999-12-31; schrijf hem als YYYY-MM-DD of YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 hoort bij --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 ligt na --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 ligt buiten --min en --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 noemt geen locale die Qt of de C-bibliotheek kent.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+De eigen opties van Qt, zoals -platform offscreen of -display :1, werken als in elk Qt-programma.
+Afsluitstatus:
+  0  klaar; met --pick is de gekozen dag geschreven
+  1  --pick eindigde zonder dag (Escape, of het venster werd gesloten)
+  2  een verkeerde optie of waarde, of er kon geen venster worden getoond
+  3  de uitvoer kon niet worden geschreven (met --pick: er is een dag gekozen, maar die is verloren)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>De venstertitel: die van het hoofdvenster, of met --pick die van het kalendervenster</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Gebruik: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Een datumkiezer: zonder opties opent hij zijn hoofdvenster; ‘Select Date’ opent een kalender.
+
+Opties:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>Opnieuw &amp;proberen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>de plug-in ervan, in het Debian-pakket qt6-wayland, is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>de plug-in ervan is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>de plug-in ervan startte niet</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>het startte niet</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>het standaardplatform van het venstersysteem</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>het platform %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>kan geen venster openen met %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, noch met %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; start het op een bureaublad, onder &apos;xvfb-run -a&apos; of met &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Probeer &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>de hulp</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>de versie</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>de datum van vandaag kan niet worden getoond (%1); geef er een op met --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>de datum</translation>
+    </message>
+</context>
+</TS>

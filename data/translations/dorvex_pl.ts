@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>brak ekranu, na którym można pokazać okno</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>ekran X &apos;%1&apos; jest nieosiągalny</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>nie ustawiono ekranu (zmienna DISPLAY jest pusta)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>nie można otworzyć okna: %1; uruchom program przez &apos;xvfb-run -a&apos; lub z &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 nie jest dniem wyświetlanego miesiąca, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Następny rok</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, dzisiaj</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Nieznana opcja %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Nieoczekiwany argument %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Nieoczekiwana wartość po %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Brak wartości po %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Bieżąca data - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>Rok %1 leży poza obsługiwanymi datami, od 01-01-1000 do 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>Czas lokalny jest niedostępny.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Format zawiera bajt NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 nie jest konwersją daty.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 jest szersze niż %2 znaków.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Nie można zapisać daty w tym formacie.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>Dzisiejsza data leży poza datami, które kalendarz może pokazać: od 1 stycznia 1000 do 31 grudnia 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Wybrano: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Nie można otworzyć kalendarza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Pokazuje tylko kalendarz; wypisuje wybrany dzień i kończy działanie</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Z --pick: otwiera na dacie DATE (YYYY-MM-DD lub YYYYMMDD) zamiast dzisiejszej</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Z --pick: wypisuje dzień według tego wzorca strftime (domyślnie %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Z --pick: pierwszy dzień, który można wybrać</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Z --pick: ostatni dzień, który można wybrać</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>Język i tydzień kalendarza (de_DE, he_IL, C); bez tej opcji --pick kieruje się LC_ALL, LC_TIME lub LANG, a okno główne zachowuje swój angielski kalendarz</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Wyświetla nazwę i wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 nie jest datą z zakresu od 1000-01-01 do 9999-12-31; zapisz ją jako YYYY-MM-DD lub YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 działa tylko z --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 jest późniejsze niż --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 leży poza --min i --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 nie wskazuje ustawień regionalnych znanych Qt ani bibliotece C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Własne opcje Qt, takie jak -platform offscreen lub -display :1, działają jak w każdym programie Qt.
+Kod wyjścia:
+  0  gotowe; z --pick wybrany dzień został wypisany
+  1  --pick zakończył się bez dnia (Escape lub zamknięcie okna)
+  2  błędna opcja lub wartość albo nie można było pokazać okna
+  3  nie można było zapisać wyjścia (z --pick: dzień został wybrany, ale przepadł)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Tytuł okna: okna głównego lub, z --pick, okna kalendarza</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Użycie: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Wybór daty: bez opcji otwiera swoje okno główne; „Select Date” otwiera kalendarz.
+
+Opcje:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>jej wtyczka, z pakietu Debiana qt6-wayland, nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>jej wtyczka nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>jej wtyczka się nie uruchomiła</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>nie uruchomiła się</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>domyślną platformą systemu okien</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>platformą %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>nie można otworzyć okna z %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, ani z %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; uruchom program na pulpicie, przez &apos;xvfb-run -a&apos; lub z &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Spróbuj &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>pomocy</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>wersji</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>nie można pokazać dzisiejszej daty (%1); podaj datę za pomocą --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>daty</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>nenhuma tela onde mostrar uma janela</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>a tela X &apos;%1&apos; não pode ser acessada</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>nenhuma tela está definida (DISPLAY está vazia)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>não é possível abrir uma janela: %1; execute-o com &apos;xvfb-run -a&apos; ou com &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 não é um dia do mês exibido, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, hoje</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Opção desconhecida %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Argumento inesperado %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Valor inesperado após %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Falta um valor após %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Data atual - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>O ano %1 está fora das datas suportadas, de 01-01-1000 a 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>A hora local não está disponível.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>O formato contém um byte NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 não é uma conversão de data.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 é mais largo que %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Não foi possível escrever a data nesse formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>A data de hoje está fora das datas que o calendário pode mostrar, de 1º de janeiro de 1000 a 31 de dezembro de 9999.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Data escolhida: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Não foi possível abrir o calendário: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Mostra apenas o calendário; imprime o dia escolhido e sai</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>Com --pick: abre em DATE (YYYY-MM-DD ou YYYYMMDD) em vez de hoje</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>Com --pick: imprime o dia com este padrão do strftime (padrão %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>Com --pick: o primeiro dia que pode ser escolhido</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>Com --pick: o último dia que pode ser escolhido</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>O idioma e a semana do calendário (de_DE, he_IL, C); sem esta opção, --pick segue LC_ALL, LC_TIME ou LANG e a janela principal mantém seu calendário em inglês</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Mostra o nome e a versão e sai</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 não é uma data de 1000-01-01 a 9999-12-31; escreva-a como YYYY-MM-DD ou YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 só vale com --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 é posterior a --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 está fora de --min e --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 não indica nenhum local que o Qt ou a biblioteca C conheça.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+As opções próprias do Qt, como -platform offscreen ou -display :1, funcionam como em qualquer programa Qt.
+Status de saída:
+  0  concluído; com --pick, o dia escolhido foi escrito
+  1  --pick terminou sem um dia (Escape, ou a janela foi fechada)
+  2  uma opção ou um valor errado, ou nenhuma janela pôde ser mostrada
+  3  a saída não pôde ser escrita (com --pick: um dia foi escolhido, mas se perdeu)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>O título da janela: o da janela principal ou, com --pick, o da janela do calendário</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Um seletor de datas: sem opções, abre sua janela principal; &quot;Select Date&quot; abre um calendário.
+
+Opções:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Tentar novamente</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>seu plugin, do pacote qt6-wayland do Debian, não está instalado</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>seu plugin não está instalado</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>seu plugin não iniciou</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>ela não iniciou</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>a plataforma de janelas padrão</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>a plataforma %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>não é possível abrir uma janela com %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, nem com %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; execute-o em um ambiente de desktop, com &apos;xvfb-run -a&apos; ou com &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Tente &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>a ajuda</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>a versão</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>a data de hoje não pode ser mostrada (%1); informe uma com --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>a data</translation>
+    </message>
+</context>
+</TS>

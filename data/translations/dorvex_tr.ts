@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>pencere gösterilecek bir ekran yok</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>&apos;%1&apos; X ekranına ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>ayarlı bir ekran yok (DISPLAY boş)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>pencere açılamıyor: %1; &apos;xvfb-run -a&apos; altında ya da &apos;-platform offscreen&apos; ile çalıştırın.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1, gösterilen ayın bir günü değil: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Önceki ay</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Sonraki ay</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Önceki yıl</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Sonraki yıl</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, bugün</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Bilinmeyen seçenek %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Beklenmeyen argüman %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>%1 sonrasında beklenmeyen değer.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>%1 sonrasında değer eksik.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Geçerli tarih - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>%1 yılı desteklenen tarihlerin dışında: 01-01-1000 ile 12-31-9999 arası.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>Yerel saat kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Biçim bir NUL baytı içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 bir tarih dönüşümü değil.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1, %2 karakterden daha geniş.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Tarih bu biçimde yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>Bugünün tarihi, takvimin gösterebildiği tarihlerin dışında: 1 Ocak 1000 ile 31 Aralık 9999 arası.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Seçilen: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Takvim açılamadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Yalnızca takvimi göster; seçilen günü yazdır ve çık</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>--pick ile: bugün yerine DATE (YYYY-MM-DD ya da YYYYMMDD) tarihinde aç</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>--pick ile: günü bu strftime kalıbıyla yazdır (varsayılan %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>--pick ile: seçilebilecek ilk gün</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>--pick ile: seçilebilecek son gün</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>Takvimin dili ve haftası (de_DE, he_IL, C); bu seçenek olmadan --pick, LC_ALL, LC_TIME ya da LANG değişkenini izler ve ana pencere İngilizce takvimini korur</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Bu yardımı yazdır ve çık</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Adı ve sürümü yazdır ve çık</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2, 1000-01-01 ile 9999-12-31 arasında bir tarih değil; YYYY-MM-DD ya da YYYYMMDD olarak yazın.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 yalnızca --pick ile kullanılır.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1, --max %2 tarihinden sonra.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1, --min ve --max aralığının dışında.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1, Qt&apos;nin ya da C kitaplığının bildiği bir yerel ayar değil.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Qt&apos;nin kendi seçenekleri, örneğin -platform offscreen ya da -display :1, her Qt programında olduğu gibi çalışır.
+Çıkış durumu:
+  0  tamam; --pick ile seçilen gün yazıldı
+  1  --pick gün seçilmeden bitti (Escape ya da pencere kapatıldı)
+  2  yanlış bir seçenek ya da değer, ya da hiçbir pencere gösterilemedi
+  3  çıktı yazılamadı (--pick ile: bir gün seçildi ama kayboldu)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Pencere başlığı: ana pencerenin ya da --pick ile takvim penceresinin başlığı</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Kullanım: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Bir tarih seçici: seçeneksiz çalıştırılınca ana penceresini açar; &quot;Select Date&quot; bir takvim açar.
+
+Seçenekler:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>eklentisi (Debian&apos;ın qt6-wayland paketinde) kurulu değil</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>eklentisi kurulu değil</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>eklentisi başlamadı</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>başlamadı</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>varsayılan pencere sistemi platformu</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>%1 platformu</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>%1 ile pencere açılamıyor (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, %1 ile de açılamıyor (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; bir masaüstünde, &apos;xvfb-run -a&apos; altında ya da &apos;-platform offscreen&apos; ile çalıştırın</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> &apos;dorvex --help&apos; komutunu deneyin.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>yardım metni</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>sürüm bilgisi</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>bugünün tarihi gösterilemiyor (%1); --date ile bir tarih verin.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>tarih</translation>
+    </message>
+</context>
+</TS>

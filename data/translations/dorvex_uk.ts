@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>немає екрана, на якому можна показати вікно</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>X-дисплей &apos;%1&apos; недоступний</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>дисплей не задано (змінна DISPLAY порожня)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>не вдалося відкрити вікно: %1; запустіть програму через &apos;xvfb-run -a&apos; або з &apos;-platform offscreen&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 — не день показаного місяця, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Попередній місяць</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Наступний місяць</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Попередній рік</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Наступний рік</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, сьогодні</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Невідомий параметр %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>Неочікуваний аргумент %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>Неочікуване значення після %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>Бракує значення після %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>Поточна дата - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>Рік %1 виходить за межі підтримуваних дат: з 01-01-1000 до 12-31-9999.</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>Місцевий час недоступний.</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>Формат містить байт NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 не є специфікатором формату дати.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 ширше за %2 символів.</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>Не вдалося записати дату в цьому форматі.</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>Сьогоднішня дата виходить за межі дат, які може показати календар: з 1 січня 1000 року до 31 грудня 9999 року.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Вибрано: %1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>Не вдалося відкрити календар: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>Показати лише календар; вивести вибраний день і вийти</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>З --pick: відкрити на даті DATE (YYYY-MM-DD або YYYYMMDD) замість сьогоднішньої</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>З --pick: вивести день за цим шаблоном strftime (типово %Y%m%d)</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>З --pick: перший день, який можна вибрати</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>З --pick: останній день, який можна вибрати</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>Мова й тиждень календаря (de_DE, he_IL, C); без цього параметра --pick слідує LC_ALL, LC_TIME або LANG, а головне вікно зберігає свій англійський календар</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>Показати цю довідку і вийти</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>Показати назву й версію і вийти</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 не є датою від 1000-01-01 до 9999-12-31; запишіть її як YYYY-MM-DD або YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 використовується лише з --pick.</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 пізніше за --max %2.</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 виходить за межі --min і --max.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 не є локаллю, відомою Qt чи бібліотеці C.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Власні параметри Qt, як-от -platform offscreen або -display :1, працюють як у будь-якій програмі Qt.
+Код завершення:
+  0  готово; з --pick вибраний день виведено
+  1  --pick завершився без вибору дня (Escape або вікно закрито)
+  2  неправильний параметр чи значення, або не вдалося показати вікно
+  3  не вдалося записати вивід (з --pick: день було вибрано, але його втрачено)
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1: %2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>Заголовок вікна: головного вікна або, з --pick, вікна календаря</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>Використання: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+Вибір дати: без параметрів відкриває головне вікно; «Select Date» відкриває календар.
+
+Параметри:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Гаразд</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>її модуль із пакунка Debian qt6-wayland не встановлено</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>її модуль не встановлено</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>її модуль не запустився</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>вона не запустилася</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>типовою платформою віконної системи</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>платформою %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>не вдалося відкрити вікно з %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>, як і з %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>; запустіть програму в графічному сеансі, через &apos;xvfb-run -a&apos; або з &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation> Спробуйте &apos;dorvex --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>довідку</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>версію</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>сьогоднішню дату неможливо показати (%1); вкажіть дату за допомогою --date.</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>дату</translation>
+    </message>
+</context>
+</TS>

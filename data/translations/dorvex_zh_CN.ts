@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <translation>没有可以显示窗口的屏幕</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be reached</source>
+        <translation>无法连接 X 显示 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY is empty)</source>
+        <translation>未设置显示 (DISPLAY 为空)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; run it under &apos;xvfb-run -a&apos; or with &apos;-platform offscreen&apos;.</source>
+        <translation>无法打开窗口：%1；请在 &apos;xvfb-run -a&apos; 下运行，或使用 &apos;-platform offscreen&apos;。</translation>
+    </message>
+</context>
+<context>
+    <name>CalCtrl</name>
+    <message>
+        <source>%1 is no day of the month shown, %2.</source>
+        <translation>%1 不是所显示月份（%2）中的日期。</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up</source>
+        <translation>Shift+Page Up</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Shift+Page Down</source>
+        <translation>Shift+Page Down</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>，今天</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>未知选项 %1。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument %1.</source>
+        <translation>意外的参数 %1。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after %1.</source>
+        <translation>%1 之后有意外的值。</translation>
+    </message>
+    <message>
+        <source>Missing value after %1.</source>
+        <translation>%1 之后缺少值。</translation>
+    </message>
+</context>
+<context>
+    <name>DatePick</name>
+    <message>
+        <source>Current Date - %1</source>
+        <translation>当前日期 - %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateValue</name>
+    <message>
+        <source>The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999.</source>
+        <translation>%1 年不在支持的日期范围（01-01-1000 至 12-31-9999）之内。</translation>
+    </message>
+    <message>
+        <source>The local time is not available.</source>
+        <translation>无法获取本地时间。</translation>
+    </message>
+    <message>
+        <source>The format holds a NUL byte.</source>
+        <translation>格式中含有 NUL 字节。</translation>
+    </message>
+    <message>
+        <source>%1 is no conversion of a date.</source>
+        <translation>%1 不是日期的转换说明。</translation>
+    </message>
+    <message>
+        <source>%1 is wider than %2 characters.</source>
+        <translation>%1 的宽度超过了 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>The date could not be written in that format.</source>
+        <translation>无法以该格式写出日期。</translation>
+    </message>
+</context>
+<context>
+    <name>Dorvex</name>
+    <message>
+        <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
+        <translation>今天的日期不在日历能显示的范围内（1000年1月1日至9999年12月31日）。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>已选择：%1</translation>
+    </message>
+    <message>
+        <source>The calendar could not be opened: %1</source>
+        <translation>无法打开日历：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Invocation</name>
+    <message>
+        <source>Show only the calendar; print the chosen day and exit</source>
+        <translation>只显示日历；输出所选的日期后退出</translation>
+    </message>
+    <message>
+        <source>With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today</source>
+        <translation>与 --pick 一起使用：打开到 DATE（YYYY-MM-DD 或 YYYYMMDD），而不是今天</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this strftime pattern (default %Y%m%d)</source>
+        <translation>与 --pick 一起使用：按此 strftime 模式输出日期（默认 %Y%m%d）</translation>
+    </message>
+    <message>
+        <source>With --pick: the first day that can be chosen</source>
+        <translation>与 --pick 一起使用：可以选择的第一天</translation>
+    </message>
+    <message>
+        <source>With --pick: the last day that can be chosen</source>
+        <translation>与 --pick 一起使用：可以选择的最后一天</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or LANG and the main window keeps its English calendar</source>
+        <translation>日历的语言和星期（de_DE、he_IL、C）；不指定时，--pick 遵循 LC_ALL、LC_TIME 或 LANG，主窗口保留其英文日历</translation>
+    </message>
+    <message>
+        <source>Print this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>Print the name and version and exit</source>
+        <translation>显示名称和版本并退出</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>--%1 %2 不是 1000-01-01 至 9999-12-31 之间的日期；请写成 YYYY-MM-DD 或 YYYYMMDD。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --pick.</source>
+        <translation>--%1 须与 --pick 一起使用。</translation>
+    </message>
+    <message>
+        <source>--min %1 lies after --max %2.</source>
+        <translation>--min %1 晚于 --max %2。</translation>
+    </message>
+    <message>
+        <source>--date %1 lies outside --min and --max.</source>
+        <translation>--date %1 不在 --min 和 --max 之间。</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that Qt or the C library knows.</source>
+        <translation>--locale %1 不是 Qt 或 C 库已知的区域设置。</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform offscreen or -display :1, work as in any Qt program.
+Exit status:
+  0  done; with --pick, the chosen day was written
+  1  --pick ended without a day (Escape, or the window closed)
+  2  a wrong option or value, or no window could be shown
+  3  the output could not be written (with --pick: a day was chosen but is lost)
+</source>
+        <translation>
+Qt 自身的选项，如 -platform offscreen 或 -display :1，与在任何 Qt 程序中一样有效。
+退出状态：
+  0  完成；使用 --pick 时，已输出所选日期
+  1  --pick 结束时未选择日期（Escape，或窗口被关闭）
+  2  选项或值有误，或无法显示窗口
+  3  无法写入输出（使用 --pick 时：已选择日期，但已丢失）
+</translation>
+    </message>
+    <message>
+        <source>--format %1: %2</source>
+        <translation>--format %1：%2</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title: the main window&apos;s, or with --pick the calendar&apos;s</source>
+        <translation>窗口标题：主窗口的标题；与 --pick 一起使用时为日历窗口的标题</translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
+
+Options:
+</source>
+        <translation>用法：dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+日期选择器：不带选项时打开主窗口；“Select Date”打开日历。
+
+选项：
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformStartGuard</name>
+    <message>
+        <source>its plugin, in Debian&apos;s qt6-wayland, is not installed</source>
+        <translation>其插件（位于 Debian 的 qt6-wayland 软件包中）未安装</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed</source>
+        <translation>其插件未安装</translation>
+    </message>
+    <message>
+        <source>its plugin did not start</source>
+        <translation>其插件未能启动</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>未能启动</translation>
+    </message>
+    <message>
+        <source>the default window-system platform</source>
+        <translation>默认的窗口系统平台</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>平台 %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1 (%2)</source>
+        <translation>无法使用 %1 打开窗口（%2）</translation>
+    </message>
+    <message>
+        <source>, nor with %1 (%2)</source>
+        <translation>，使用 %1 也无法打开（%2）</translation>
+    </message>
+    <message>
+        <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
+        <translation>；请在桌面环境中运行，或在 &apos;xvfb-run -a&apos; 下运行，或使用 &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入%1：%2</translation>
+    </message>
+    <message>
+        <source> Try &apos;dorvex --help&apos;.</source>
+        <translation>请尝试 &apos;dorvex --help&apos;。</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
+        <translation>无法显示今天的日期（%1）；请用 --date 指定一个日期。</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,152 @@
+// Both windows under the fonts desktops give: every text fits its control, measured with the
+// control's own font, and the windows keep their proportions.
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/DateLocale.h"
+#include "platform/IWindow.h"
+#include "platform/PushButton.h"
+#include "platform/Translation.h"
+#include "shell/CalendarVariable.h"
+#include "shell/Dorvex.h"
+#include "shell/Startup.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sets the application's font, the calendar's locale and the program's language, and the
+// windows' scale as start-up works it out; undoes it all afterwards.
+struct Desktop {
+    QFont before = QApplication::font();
+
+    Desktop(const QString& family, int points, const std::string& locale)
+    {
+        QApplication::setFont(QFont(family, points));
+        DateLocale::setCurrent(DateLocale::named(locale).value());
+        Translation::useLanguage(DateLocale::current().language());
+        IWindow::setSizeScale(windowScale(true));
+    }
+    ~Desktop()
+    {
+        IWindow::setSizeScale(SizeScale());
+        Translation::useLanguage({});
+        DateLocale::setCurrent(DateLocale());
+        QApplication::setFont(before);
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+};
+
+// Each control's text that does not fit the room its widget gives it, described.
+std::vector<std::string> cutTexts(const QWidget& window)
+{
+    std::vector<std::string> cut;
+    const auto check = [&](const QWidget& widget, const QString& text, const QRect& room) {
+        if (text.trimmed().isEmpty())
+            return;
+        const QFontMetricsF metrics(widget.font());
+        const double width = metrics.horizontalAdvance(text);
+        if (width > room.width() || metrics.height() > room.height()) {
+            cut.push_back(text.toStdString() + " (" + std::to_string(static_cast<int>(width)) + "x"
+                + std::to_string(static_cast<int>(metrics.height())) + " in " + std::to_string(room.width()) + "x"
+                + std::to_string(room.height()) + ")");
+        }
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        check(*label, label->text(), label->contentsRect());
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        check(*button, button->text(), button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
+    }
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        check(*field, field->text(), field->contentsRect().adjusted(frame, frame, -frame, -frame));
+    }
+    return cut;
+}
+
+struct FontCase {
+    const char* family;
+    int points;
+    const char* locale;
+};
+
+TEST(FontSize, EveryTextFitsItsControlInBothWindowsAtAnyFont)
+{
+    std::vector<FontCase> cases;
+    for (const char* family : { "DejaVu Sans", "Cantarell" }) {
+        ASSERT_TRUE(QFontDatabase::families().contains(family)) << family << " is not installed";
+        for (const int points : { 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24 }) {
+            for (const char* locale : { "en_US", "de_DE", "he_IL" })
+                cases.push_back({ family, points, locale });
+        }
+    }
+    const FixedToday today(2026, 9, 23); // September: a long month name in most languages
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + " pt, " + c.locale);
+        const Desktop desktop(c.family, c.points, c.locale);
+        auto mainWindow = buildMainWindow();
+        mainWindow->show();
+        click(mainWindow->selectDateButton());
+        Calendar* calendar = mainWindow->calendarVariable().heldPart();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "in the calendar";
+        if (c.points <= 20) {
+            const IRectangle frame = calendar->frameRect();
+            EXPECT_LE(frame.width(), 1280);
+            EXPECT_LE(frame.height(), 800) << "the calendar fits a 1280x800 screen";
+        }
+        click(calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(9, 28, 2026))));
+        EXPECT_EQ(cutTexts(*mainWindow->widget()), std::vector<std::string> {}) << "in the main window";
+        mainWindow->close();
+        mainWindow.reset();
+        settle();
+    }
+}
+
+// At the design's font the windows are exactly as designed, in the languages with a catalog
+// too; a larger font grows both by one factor, which keeps their proportions.
+TEST(FontSize, TheDesignFontKeepsTheDesignAndALargerOneScalesItWhole)
+{
+    const FixedToday today(2026, 12, 17);
+    const QFont design = QApplication::font();
+    ASSERT_EQ(design.pointSizeF(), 9.0) << "the tests run at Qt's default font";
+    for (const char* locale : { "en_US", "de_DE" }) {
+        SCOPED_TRACE(locale);
+        const Desktop desktop(design.family(), 9, locale);
+        EXPECT_EQ(IWindow::sizeScale().factor(), 1.0);
+    }
+    const Desktop larger("DejaVu Sans", 18, "en_US");
+    const double factor = IWindow::sizeScale().factor();
+    EXPECT_GE(factor, 2.0);
+    auto mainWindow = buildMainWindow();
+    mainWindow->show();
+    click(mainWindow->selectDateButton());
+    const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
+    const QSize calendarClient = calendar.widget()->size(), mainClient = mainWindow->widget()->size();
+    EXPECT_NEAR(calendarClient.width(), 295 * factor, 1);
+    EXPECT_NEAR(calendarClient.height(), 290 * factor, 1);
+    EXPECT_NEAR(mainClient.width(), 373 * factor, 1);
+    EXPECT_NEAR(mainClient.height(), 209 * factor, 1);
+    const QRect firstDay = calendar.buttonForCell(1).widget()->geometry();
+    EXPECT_NEAR(firstDay.width(), 42 * factor, 1);
+    EXPECT_NEAR(firstDay.height(), 30 * factor, 1);
+    mainWindow->close();
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+// Every text a user sees or hears, made by the code that shows it, in each language the
+// program has a catalog for: it is no longer the English text, and it still says what it
+// was filled with. And where a text sits in a control of fixed size, it fits.
+#include "calendar/CalCtrl.h"
+#include "core/DateValue.h"
+#include "core/IException.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/Translation.h"
+#include "platform/qt/PlatformStartGuard.h"
+#include "shell/CalendarVariable.h"
+#include "shell/DatePick.h"
+#include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+#include "shell/Invocation.h"
+#include "shell/Startup.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    std::string what;
+    std::string text;
+    std::vector<std::string> holds; // what the text was filled with, or must name as written
+};
+
+// The calendar's arrows and today's spoken name, on 10 February 2016.
+void calendarTexts(std::vector<Shown>& shown)
+{
+    const FixedToday today { 2016, 2, 10 };
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar& calendar = *factory.create();
+    const struct {
+        const char* what;
+        const PictureButton& button;
+    } arrows[] = {
+        { "previous month", calendar.prevMonthButton() },
+        { "next month", calendar.nextMonthButton() },
+        { "previous year", calendar.prevYearButton() },
+        { "next year", calendar.nextYearButton() },
+    };
+    for (const auto& arrow : arrows) {
+        const std::string name = arrow.button.widget()->accessibleName().toStdString();
+        shown.push_back({ std::string(arrow.what) + " arrow", name, {} });
+        shown.push_back({ std::string(arrow.what) + " tooltip", arrow.button.widget()->toolTip().toStdString(), { name } });
+    }
+    const PushButton& tenth = calendar.buttonForCell(calendar.calCtrl().cellOf(DateValue(2, 10, 2016)));
+    shown.push_back({ "today", tenth.widget()->accessibleName().toStdString(), { "10 February 2016" } });
+    calendar.close();
+    settle();
+}
+
+// The --pick window's title, as the window is shown.
+void pickTitle(std::vector<Shown>& shown)
+{
+    const FixedToday today { 2016, 2, 10 };
+    Invocation invocation;
+    invocation.mode = Invocation::Mode::pick;
+    std::string title;
+    QTimer::singleShot(0, [&title] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                title = window->windowTitle().toStdString();
+                window->close();
+            }
+        }
+    });
+    pickDate(Application::current(), invocation);
+    settle();
+    shown.push_back({ "title", title, { "02-10-16" } });
+}
+
+// "Chosen: ...", said with Select Date once a day is pressed.
+void chosen(std::vector<Shown>& shown)
+{
+    const FixedToday today { 2016, 2, 10 };
+    const std::unique_ptr<Dorvex> mainWindow = buildMainWindow();
+    mainWindow->show();
+    click(mainWindow->selectDateButton());
+    const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
+    click(calendar.buttonForCell(calendar.calCtrl().cellOf(DateValue(2, 9, 2016))));
+    settle();
+    shown.push_back({ "chosen", mainWindow->selectDateButton().accessibleDescription(), { "9 February 2016" } });
+    mainWindow->close();
+    settle();
+}
+
+// Each complaint about the command line, and the format check's details.
+void commandLineTexts(std::vector<Shown>& shown)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::vector<std::string> holds;
+    } cases[] = {
+        { { "--bogus" }, { "'bogus'" } },
+        { { "--pick", "stray" }, { "'stray'" } },
+        { { "--pick", "--date" }, { "'--date'" } },
+        { { "--help=yes" }, { "'--help'" } },
+        { { "--pick", "--date", "2015-02-30" }, { "--date", "'2015-02-30'" } },
+        { { "--min", "2016-02-01" }, { "--min", "--pick" } },
+        { { "--pick", "--min", "2016-03-01", "--max", "2016-02-01" }, { "--min", "2016-03-01", "--max", "2016-02-01" } },
+        { { "--pick", "--date", "2016-01-01", "--min", "2016-02-01" }, { "--date", "2016-01-01", "--min", "--max" } },
+        { { "--locale", "xx_YY" }, { "--locale", "'xx_YY'" } },
+        { { "--pick", "--format", "%Q" }, { "--format '%Q'", "'%Q'" } },
+        { { "--pick", "--format", "%99999d" }, { "--format '%99999d'", "'%99999d'" } },
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv { "dorvex" };
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const auto read = Invocation::read(static_cast<int>(argv.size()), argv.data());
+        const std::string* error = std::get_if<std::string>(&read);
+        std::string what = "the error for";
+        for (const char* argument : c.arguments)
+            what += std::string(" ") + argument;
+        shown.push_back({ what, error ? *error : "no error", c.holds });
+    }
+    shown.push_back({ "the help", Invocation::usage(),
+        { "--pick", "--date DATE", "--format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--locale NAME", "--help", "--version",
+            "-platform offscreen", "%Y%m%d" } });
+    try {
+        DateValue(1, 1, 10000);
+    } catch (const IException& error) {
+        shown.push_back({ "a year outside the calendar", error.text(), { "10000" } });
+    }
+}
+
+// The lines for a platform that cannot show a window.
+void platformTexts(std::vector<Shown>& shown)
+{
+    {
+        const PlatformStartGuard guard("dorvex", "bogus");
+        shown.push_back({ "a platform that did not start", guard.failureLine(""), { "dorvex: ", "'bogus'", "'-platform offscreen'" } });
+    }
+    const char* const argv[] = { "dorvex", "-platform", "xcb", "-display", ":97.0" };
+    shown.push_back({ "an X display out of reach", Application::displayProblem(5, argv), { "':97.0'", "'-platform offscreen'" } });
+}
+
+std::vector<Shown> textsAUserMeets()
+{
+    std::vector<Shown> shown;
+    for (const auto& gather : { calendarTexts, pickTitle, chosen, commandLineTexts, platformTexts })
+        gather(shown);
+    return shown;
+}
+
+// The language of each catalog, and English again afterwards.
+void forEachLanguage(const std::function<void(const std::string&)>& check)
+{
+    for (const std::string& language : Translation::catalogs()) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Translation::useLanguage(language));
+        check(language);
+    }
+    Translation::useLanguage({});
+}
+
+TEST(TranslatedTexts, EveryTextAUserMeetsIsInTheLanguageWithWhatItWasFilledWith)
+{
+    const std::vector<Shown> english = textsAUserMeets();
+    for (const Shown& text : english) {
+        for (const std::string& held : text.holds)
+            EXPECT_NE(text.text.find(held), std::string::npos) << text.what << ": " << text.text << " lacks " << held;
+    }
+    forEachLanguage([&](const std::string&) {
+        const std::vector<Shown> shown = textsAUserMeets();
+        ASSERT_EQ(shown.size(), english.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NE(shown[i].text, english[i].text) << shown[i].what << " is still English";
+            for (const std::string& held : shown[i].holds)
+                EXPECT_NE(shown[i].text.find(held), std::string::npos) << shown[i].what << ": " << shown[i].text << " lacks " << held;
+        }
+    });
+}
+
+// A title bar gives the title the window's width less its buttons: a window menu, minimise,
+// maximise and close, about 24 pixels each, and a margin at either end.
+constexpr int titleBarButtonsWidth = 4 * 24 + 2 * 8;
+
+// The calendar's width as it is shown, at whatever size the font gives it.
+int calendarWidth()
+{
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar& calendar = *factory.create();
+    const int width = calendar.widget()->width();
+    calendar.close();
+    settle();
+    return width;
+}
+
+TEST(TranslatedTexts, TheLongestTitleFitsTheCalendarsTitleBar)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true); // as title bars draw it
+    const QFontMetrics metrics(titleFont);
+    std::string longest;
+    forEachLanguage([&](const std::string&) {
+        std::vector<Shown> shown;
+        pickTitle(shown);
+        if (metrics.horizontalAdvance(QString::fromStdString(shown.front().text)) > metrics.horizontalAdvance(QString::fromStdString(longest)))
+            longest = shown.front().text;
+    });
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(longest)), calendarWidth() - titleBarButtonsWidth) << longest;
+}
+
+// The message boxes size themselves to their texts: each button shows its whole name, and the
+// box stays on the screen.
+TEST(TranslatedTexts, TheMessageBoxesButtonsShowTheirWholeNames)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const auto inspect = [&screen](const std::string& language) {
+        QTimer::singleShot(0, [&screen, language] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr) << language;
+            EXPECT_TRUE(screen.contains(box->frameGeometry())) << language;
+            const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+            EXPECT_FALSE(buttons.isEmpty());
+            for (QAbstractButton* button : buttons) {
+                const QString name = QString(button->text()).remove('&');
+                EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(name)) << language << ": " << name.toStdString();
+            }
+            box->close();
+        });
+    };
+    forEachLanguage([&](const std::string& language) {
+        inspect(language);
+        MessageBox(nullptr).show(IException(translated("Dorvex",
+            "Today's date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.")));
+        inspect(language);
+        MessageBox(nullptr).inform(translated("DateValue", "The local time is not available."));
+    });
+}
+
+} // namespace
