@@ -40,6 +40,9 @@ check-install: package
 
 # Checks on a real X server with a window manager, driven by real X input.
 X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils dbus at-spi2-core python3-pyatspi xtrace
+# What Debian desktops hand a Qt 6 program: the gtk3 platform theme and its fonts and themes,
+# qt6ct; xwd takes the screenshots.
+DESKTOP_LOOK_PACKAGES = qt6-gtk-platformtheme fonts-cantarell gnome-themes-extra qt6ct x11-apps
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
@@ -51,6 +54,8 @@ check-x: build
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-locale.py $(BUILD)/dorvex
+	@sh tools/install-deps.sh $(DESKTOP_LOOK_PACKAGES)
+	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-colours.py $(BUILD)/dorvex
 
 # A native Wayland session: headless weston, the program driven through AT-SPI.
 WAYLAND_PACKAGES = weston qt6-wayland dbus at-spi2-core python3-pyatspi

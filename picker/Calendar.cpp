@@ -120,7 +120,7 @@ void Calendar::showPlaceholders()
     m_monthLabel->setCentred();
     showLabel(*m_yearLabel, Layout::yearLabel);
     // The first arrow's white foreground matches the labels beside it; it draws a picture,
-    // not a text, so nothing it shows changes colour.
+    // not a text, and the picture takes the white only where it stands out on the face.
     m_prevMonthButton->setForegroundColor(Color::white);
     m_prevMonthButton->setPicture(PictureButton::previousMonth);
     m_nextMonthButton->setPicture(PictureButton::nextMonth);

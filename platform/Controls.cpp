@@ -8,11 +8,9 @@
 #include "platform/qt/ButtonWidget.h"
 #include "platform/qt/Surface.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <map>
 #include <string_view>
@@ -38,25 +36,6 @@ std::string widgetText(const IWindow& control)
 {
     const auto* widget = static_cast<const Widget*>(control.widget());
     return widget ? widget->text().toStdString() : std::string();
-}
-
-// Loading a style's icon reads and decodes image files; every calendar shows the same four,
-// so they are made once and kept until the application object goes.
-std::map<QStyle::StandardPixmap, QIcon>* iconCache = nullptr;
-
-QIcon standardIcon(QStyle::StandardPixmap pixmap)
-{
-    if (!iconCache) {
-        iconCache = new std::map<QStyle::StandardPixmap, QIcon>;
-        qAddPostRoutine([] {
-            delete iconCache;
-            iconCache = nullptr;
-        });
-    }
-    auto found = iconCache->find(pixmap);
-    if (found == iconCache->end())
-        found = iconCache->emplace(pixmap, QApplication::style()->standardIcon(pixmap)).first;
-    return found->second;
 }
 } // namespace
 
@@ -191,22 +170,23 @@ PictureButton::PictureButton(unsigned long id, IWindow* parent, IWindow* owner, 
 PictureButton& PictureButton::setPicture(unsigned char picture)
 {
     // Single arrows step a month, double arrows a year; an unknown number shows nothing.
-    // Right to left, what comes before points right.
+    // Right to left, what comes before points right. The program draws them itself, in the
+    // button's text colour: a theme's icons may be grey on a grey face.
     struct Pointing {
-        QStyle::StandardPixmap leftToRight, rightToLeft;
+        ArrowPicture::Shape leftToRight, rightToLeft;
     };
     static const std::map<unsigned char, Pointing> pictures {
-        { previousMonth, { QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight } },
-        { nextMonth, { QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft } },
-        { previousYear, { QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward } },
-        { nextYear, { QStyle::SP_MediaSeekForward, QStyle::SP_MediaSeekBackward } },
+        { previousMonth, { ArrowPicture::left, ArrowPicture::right } },
+        { nextMonth, { ArrowPicture::right, ArrowPicture::left } },
+        { previousYear, { ArrowPicture::doubleLeft, ArrowPicture::doubleRight } },
+        { nextYear, { ArrowPicture::doubleRight, ArrowPicture::doubleLeft } },
     };
     const auto found = pictures.find(picture);
-    if (QPushButton* b = button()) {
+    if (auto* b = static_cast<ButtonWidget*>(button())) {
         if (found == pictures.end())
-            b->setIcon(QIcon());
+            b->setArrow(ArrowPicture::none);
         else
-            b->setIcon(standardIcon(b->isRightToLeft() ? found->second.rightToLeft : found->second.leftToRight));
+            b->setArrow(b->isRightToLeft() ? found->second.rightToLeft : found->second.leftToRight);
     }
     return *this;
 }

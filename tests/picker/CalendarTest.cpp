@@ -10,6 +10,7 @@
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "core/Clock.h"
+#include "core/Contrast.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
 #include "support/Recorder.h"
@@ -207,15 +208,9 @@ TEST(CalendarWindow, TextsChangedOnTheControlsGoBackToTheController)
 
 namespace {
 
-// WCAG 2 contrast ratio of two opaque colours.
 double contrast(QColor a, QColor b)
 {
-    auto luminance = [](QColor c) {
-        auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Contrast::ratio({ a.red(), a.green(), a.blue() }, { b.red(), b.green(), b.blue() });
 }
 
 struct ShownCalendar {

@@ -1,0 +1,319 @@
+#!/usr/bin/python3
+"""Every mark, picture and text stays visible under the settings Debian desktops give a Qt 6
+program: the gtk3 platform theme with GNOME's font, a 16 pt font, Adwaita-dark and GTK's
+HighContrast, and a high-contrast inverse palette through qt6ct. Both modes (the main window
+with its calendar, and --pick) are opened under each; where every control lies is read through
+AT-SPI, the colours from a screenshot of the root window (xwd), and the WCAG contrast ratios
+are measured as they were drawn. Run inside `tools/with-x-session.sh --a11y`:
+`tools/check-x-colours.py <dorvex>`. Needs qt6-gtk-platformtheme, fonts-cantarell,
+gnome-themes-extra, qt6ct and x11-apps.
+"""
+import collections
+import datetime
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TEXT, NON_TEXT = 4.5, 3.0
+# Pixels a text or a picture must reach, so anti-aliased edges alone do not pass.
+TEXT_PIXELS, PICTURE_PIXELS = 4, 8
+# Where a button draws today's frame and the keyboard's ring, from its edge inward.
+RING_BAND, MARK_BAND = (1, 3), (3, 5)
+
+GTK = {"XDG_CURRENT_DESKTOP": "GNOME", "QT_QPA_PLATFORMTHEME": ""}
+
+
+def gtk_settings(**settings):
+    return {"gtk-3.0/settings.ini": "[Settings]\n" + "".join(f"{k.replace('_', '-')}={v}\n"
+                                                             for k, v in settings.items())}
+
+
+# White on black, as a high-contrast inverse scheme gives it, in QPalette's role order.
+INVERSE_ROLES = ["#ffffffff", "#ff000000", "#ffffffff", "#ffffffff", "#ffffffff", "#ff808080", "#ffffffff",
+                 "#ffffffff", "#ffffffff", "#ff000000", "#ff000000", "#ff000000", "#ff1aebff", "#ff000000",
+                 "#ffffff00", "#ffff80ff", "#ff000000", "#ff000000", "#ff000000", "#ffffffff", "#ffc0c0c0"]
+
+
+def qt6ct_inverse(config):
+    scheme = ", ".join(INVERSE_ROLES)
+    return {
+        "qt6ct/colors/inverse.conf": f"[ColorScheme]\nactive_colors={scheme}\ninactive_colors={scheme}\n"
+                                     f"disabled_colors={scheme}\n",
+        "qt6ct/qt6ct.conf": f"[Appearance]\ncolor_scheme_path={config}/qt6ct/colors/inverse.conf\n"
+                            "custom_palette=true\nstyle=Fusion\n",
+    }
+
+
+# Each with whether the main window comes out dark, so a setting that never took effect shows.
+# GTK's HighContrast reaches Qt 6.4 as its default light palette.
+SETTINGS = [
+    ("GNOME's font: gtk3, Cantarell 11", GTK, lambda _: gtk_settings(gtk_font_name="Cantarell 11"), False),
+    ("a 16 pt font: gtk3, Cantarell 16", GTK, lambda _: gtk_settings(gtk_font_name="Cantarell 16"), False),
+    ("Adwaita-dark: gtk3", GTK, lambda _: gtk_settings(gtk_font_name="Cantarell 11", gtk_theme_name="Adwaita-dark"),
+     True),
+    ("GTK HighContrast: gtk3", GTK, lambda _: gtk_settings(gtk_font_name="Cantarell 11",
+                                                            gtk_theme_name="HighContrast"), False),
+    ("high-contrast inverse palette: qt6ct", {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CURRENT_DESKTOP": ""},
+     qt6ct_inverse, True),
+]
+
+failures = []
+measured = collections.defaultdict(dict)  # (setting, window) -> {what: ratio}
+
+
+def expect(what, condition):
+    print(("ok: " if condition else "FAIL: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(find, what, seconds=15.0):
+    """The one wait: asks `find` again whenever the accessibility bus has served something, or
+    50 ms have passed, until it answers; at the deadline it says what it waited for."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        found = find()
+        if found:
+            return found
+        if time.monotonic() >= end:
+            raise SystemExit(f"FAIL: timed out after {seconds} s waiting for {what}")
+        GLib.timeout_add(50, lambda: False)
+        context.iteration(True)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def application():
+    # Under the gtk3 platform theme GTK registers the program a second time, with no windows.
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "dorvex" and app.childCount > 0:
+            return app
+    return None
+
+
+def frame(app, prefix):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name.startswith(prefix) and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def showing(root, role):
+    return [node for node in walk(root)
+            if node.getRole() == role and node.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def focused(root):
+    return next((node for node in walk(root) if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def box(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x, extents.y, extents.width, extents.height
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def luminance(rgb):
+    def linear(channel):
+        v = channel / 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def ratio(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+class Screenshot:
+    """The root window's pixels as xwd writes them (ZPixmap, 24 or 32 bits a pixel)."""
+
+    def __init__(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+        header = struct.unpack(">25I", data[:100])
+        size, self.width, self.height = header[0], header[4], header[5]
+        byte_order, bits, self.stride, colours = header[7], header[11], header[12], header[19]
+        if bits not in (24, 32):
+            raise SystemExit(f"FAIL: the screenshot has {bits} bits a pixel; 24 or 32 expected")
+        self.bytes = bits // 8
+        self.little = byte_order == 0
+        self.data = data[size + 12 * colours:]
+
+    def at(self, x, y):
+        offset = y * self.stride + self.bytes * x
+        pixel = self.data[offset:offset + self.bytes]
+        return (pixel[2], pixel[1], pixel[0]) if self.little else tuple(pixel[-3:])
+
+    def pixels(self, area):
+        x, y, w, h = area
+        return [self.at(px, py) for py in range(max(y, 0), min(y + h, self.height))
+                for px in range(max(x, 0), min(x + w, self.width))]
+
+    def commonest(self, area):
+        return collections.Counter(self.pixels(area)).most_common(1)[0][0]
+
+    def standout(self, area, background, pixels):
+        """The ratio that at least `pixels` of the area's pixels reach against `background`."""
+        ratios = sorted((ratio(p, background) for p in self.pixels(area)), reverse=True)
+        return ratios[pixels - 1] if len(ratios) >= pixels else 1.0
+
+    def band(self, area, band):
+        """The pixels of a control's middle row, `band` pixels in from its left edge."""
+        x, y, w, h = area
+        return [self.at(x + i, y + h // 2) for i in range(band[0], band[1])]
+
+
+def inset(area, by):
+    x, y, w, h = area
+    return x + by, y + by, w - 2 * by, h - 2 * by
+
+
+def settled(area):
+    """A screenshot once the area has stopped changing: the last repaint is on screen."""
+    shots = [Screenshot()]
+
+    def still():
+        shots.append(Screenshot())
+        return shots[-1].pixels(area) == shots[-2].pixels(area)
+    wait_for(still, "the window to stop repainting")
+    return shots[-1]
+
+
+def record(setting, window, what, value, minimum):
+    values = measured[(setting, window)]
+    values[what] = min(value, values.get(what, value))
+    if value < minimum:
+        failures.append(f"{setting}, {window}: {what} {value:.2f} < {minimum}")
+        print(f"FAIL: {setting}, {window}: {what} is {value:.2f}:1, below {minimum}:1", flush=True)
+
+
+def measure_calendar(setting, window, calendar):
+    """Today's frame, the ring on the day the keyboard is on, the arrows, the days and the labels."""
+    today = wait_for(lambda: next((n for n in showing(calendar, pyatspi.ROLE_PUSH_BUTTON)
+                                   if n.name.endswith(", today")), None), "today's day")
+    wait_for(lambda: focused(calendar) is not None and focused(calendar).name == today.name, "the focus on today")
+    # The ring moves to a neighbour, so today shows its frame alone.
+    key("Left" if datetime.date.today().day > 1 else "Right")
+    wait_for(lambda: focused(calendar) is not None and focused(calendar).name != today.name,
+             "the focus on today's neighbour")
+    ring_day = focused(calendar)
+    shot = settled(box(calendar))
+    canvas = shot.commonest(box(calendar))
+
+    def face(node):
+        x, y, w, h = box(node)
+        return shot.commonest(inset((x, y, w, h), max(6, h // 5)))
+
+    for node in showing(calendar, pyatspi.ROLE_PUSH_BUTTON):
+        area = box(node)
+        if not node.name.startswith(("Previous", "Next")):
+            record(setting, window, "day text", shot.standout(inset(area, max(6, area[3] // 5)), face(node),
+                                                               TEXT_PIXELS), TEXT)
+            x, y, w, h = area
+            edge = min(max(ratio(p, canvas) for p in shot.band(area, (0, 2))),
+                       max(ratio(shot.at(x + w // 2, y + i), canvas) for i in range(2)))
+            record(setting, window, "day on canvas", max(ratio(face(node), canvas), edge), NON_TEXT)
+        else:
+            record(setting, window, "arrow picture",
+                   shot.standout(inset(area, 2), shot.commonest(inset(area, 2)), PICTURE_PIXELS), NON_TEXT)
+    record(setting, window, "today's frame",
+           max(ratio(p, face(today)) for p in shot.band(box(today), MARK_BAND)), NON_TEXT)
+    ring = shot.band(box(ring_day), RING_BAND)
+    record(setting, window, "ring on face", max(ratio(p, face(ring_day)) for p in ring), NON_TEXT)
+    record(setting, window, "ring on canvas", max(ratio(p, canvas) for p in ring), NON_TEXT)
+    for label in showing(calendar, pyatspi.ROLE_LABEL):
+        if label.name.strip():
+            record(setting, window, "label text", shot.standout(box(label), canvas, TEXT_PIXELS), TEXT)
+
+
+def measure_main_window(setting, main, dark):
+    shot = settled(box(main))
+    background = shot.commonest(box(main))
+    expect(f"{setting}: the main window's background {background} is {'dark' if dark else 'light'}",
+           (luminance(background) < 0.2) == dark)
+    for label in showing(main, pyatspi.ROLE_LABEL):
+        record(setting, "main window", "caption text", shot.standout(box(label), background, TEXT_PIXELS), TEXT)
+    for role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT):
+        for node in showing(main, role):
+            area = inset(box(node), 3)
+            record(setting, "main window", "control text", shot.standout(area, shot.commonest(area), TEXT_PIXELS),
+                   TEXT)
+
+
+def run(command, environment, inspect):
+    program = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                               env=dict(os.environ, **environment))
+    try:
+        inspect(wait_for(application, "dorvex on the accessibility bus"))
+        program.communicate(timeout=10)
+        return program.returncode
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def main():
+    dorvex = sys.argv[1]
+    for setting, variables, files, dark in SETTINGS:
+        with tempfile.TemporaryDirectory() as home:
+            config = os.path.join(home, ".config")
+            for path, text in files(config).items():
+                os.makedirs(os.path.dirname(os.path.join(config, path)), exist_ok=True)
+                with open(os.path.join(config, path), "w") as out:
+                    out.write(text)
+            environment = dict(variables, HOME=home, XDG_CONFIG_HOME=config, LC_ALL="C.UTF-8", LANGUAGE="")
+
+            def main_mode(app):
+                main = wait_for(lambda: frame(app, "Calendar Application"), "the main window")
+                wait_for(lambda: focused(main), "the focus on Select Date")
+                key("Return")
+                calendar = wait_for(lambda: frame(app, "Current Date"), "the calendar")
+                measure_calendar(setting, "calendar", calendar)
+                key("Return")  # chooses the day the keyboard is on, which fills both fields
+                wait_for(lambda: frame(app, "Current Date") is None, "the calendar to close")
+                wait_for(lambda: all(n.queryText().characterCount for n in showing(main, pyatspi.ROLE_TEXT)),
+                         "the chosen date in both fields")
+                measure_main_window(setting, main, dark)
+                key("ctrl+q")
+
+            def pick_mode(app):
+                measure_calendar(setting, "--pick", wait_for(lambda: frame(app, "Current Date"), "the calendar"))
+                key("Escape")
+
+            expect(f"{setting}: the main window ends with exit code 0", run([dorvex], environment, main_mode) == 0)
+            expect(f"{setting}: --pick ends on Escape with exit code 1",
+                   run([dorvex, "--pick"], environment, pick_mode) == 1)
+
+    print("\nlowest contrast ratio measured (text needs 4.5, the rest 3):")
+    kinds = sorted({what for values in measured.values() for what in values})
+    print("setting | window | " + " | ".join(kinds))
+    for (setting, window), values in measured.items():
+        print(f"{setting} | {window} | " + " | ".join(f"{values[k]:.2f}" if k in values else "-" for k in kinds))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
