@@ -24,7 +24,16 @@ TEXT, NON_TEXT = 4.5, 3.0
 # Pixels a text or a picture must reach, so anti-aliased edges alone do not pass.
 TEXT_PIXELS, PICTURE_PIXELS = 4, 8
 # Where a button draws today's frame and the keyboard's ring, from its edge inward.
-RING_BAND, MARK_BAND = (1, 3), (3, 5)
+# Where the ring and today's frame lie, in from a day button's left edge at the design's size
+# (42 pixels wide): the ring from the first pixel, 2 wide; the frame 4 in, 2 wide. They grow
+# with the button, as its text does.
+DAY_WIDTH = 42
+
+
+def mark_bands(day_width):
+    grown = day_width / DAY_WIDTH
+    ring_width, inset = max(1, round(2 * grown)), round(4 * grown)
+    return (1, 1 + ring_width), (inset - 1, inset + ring_width)
 
 GTK = {"XDG_CURRENT_DESKTOP": "GNOME", "QT_QPA_PLATFORMTHEME": ""}
 
@@ -238,9 +247,10 @@ def measure_calendar(setting, window, calendar):
         else:
             record(setting, window, "arrow picture",
                    shot.standout(inset(area, 2), shot.commonest(inset(area, 2)), PICTURE_PIXELS), NON_TEXT)
+    ring_band, mark_band = mark_bands(box(today)[2])
     record(setting, window, "today's frame",
-           max(ratio(p, face(today)) for p in shot.band(box(today), MARK_BAND)), NON_TEXT)
-    ring = shot.band(box(ring_day), RING_BAND)
+           max(ratio(p, face(today)) for p in shot.band(box(today), mark_band)), NON_TEXT)
+    ring = shot.band(box(ring_day), ring_band)
     record(setting, window, "ring on face", max(ratio(p, face(ring_day)) for p in ring), NON_TEXT)
     record(setting, window, "ring on canvas", max(ratio(p, canvas) for p in ring), NON_TEXT)
     for label in showing(calendar, pyatspi.ROLE_LABEL):
