@@ -53,10 +53,11 @@ def walk(node):
 
 
 def application():
+    # Under the gtk3 platform theme GTK registers the program a second time, with no windows.
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "dorvex":
+        if app is not None and app.name == "dorvex" and app.childCount > 0:
             return app
     return None
 

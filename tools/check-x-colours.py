@@ -15,10 +15,11 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+check = __import__("check-a11y")
+pyatspi = check.pyatspi
+expect, wait_for, walk, frame, focused, key = check.expect, check.wait_for, check.walk, check.frame, check.focused, check.key
 
 TEXT, NON_TEXT = 4.5, 3.0
 # Pixels a text or a picture must reach, so anti-aliased edges alone do not pass.
@@ -72,57 +73,7 @@ SETTINGS = [
      qt6ct_inverse, True),
 ]
 
-failures = []
 measured = collections.defaultdict(dict)  # (setting, window) -> {what: ratio}
-
-
-def expect(what, condition):
-    print(("ok: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def wait_for(find, what, seconds=15.0):
-    """The one wait: asks `find` again whenever the accessibility bus has served something, or
-    50 ms have passed, until it answers; at the deadline it says what it waited for."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        found = find()
-        if found:
-            return found
-        if time.monotonic() >= end:
-            raise SystemExit(f"FAIL: timed out after {seconds} s waiting for {what}")
-        GLib.timeout_add(50, lambda: False)
-        context.iteration(True)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application():
-    # Under the gtk3 platform theme GTK registers the program a second time, with no windows.
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "dorvex" and app.childCount > 0:
-            return app
-    return None
-
-
-def frame(app, prefix):
-    for i in range(app.childCount):
-        child = app.getChildAtIndex(i)
-        if child is not None and child.name.startswith(prefix) and child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
 
 
 def showing(root, role):
@@ -130,17 +81,9 @@ def showing(root, role):
             if node.getRole() == role and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def focused(root):
-    return next((node for node in walk(root) if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
-
-
 def box(node):
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x, extents.y, extents.width, extents.height
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def luminance(rgb):
@@ -214,7 +157,7 @@ def record(setting, window, what, value, minimum):
     values = measured[(setting, window)]
     values[what] = min(value, values.get(what, value))
     if value < minimum:
-        failures.append(f"{setting}, {window}: {what} {value:.2f} < {minimum}")
+        check.expect(f"{setting}, {window}: {what} is {value:.2f}:1, below {minimum}:1", False)
         print(f"FAIL: {setting}, {window}: {what} is {value:.2f}:1, below {minimum}:1", flush=True)
 
 
@@ -272,19 +215,6 @@ def measure_main_window(setting, main, dark):
                    TEXT)
 
 
-def run(command, environment, inspect):
-    program = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                               env=dict(os.environ, **environment))
-    try:
-        inspect(wait_for(application, "dorvex on the accessibility bus"))
-        program.communicate(timeout=10)
-        return program.returncode
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-
-
 def main():
     dorvex = sys.argv[1]
     for setting, variables, files, dark in SETTINGS:
@@ -313,16 +243,16 @@ def main():
                 measure_calendar(setting, "--pick", wait_for(lambda: frame(app, "Current Date"), "the calendar"))
                 key("Escape")
 
-            expect(f"{setting}: the main window ends with exit code 0", run([dorvex], environment, main_mode) == 0)
+            expect(f"{setting}: the main window ends with exit code 0", check.run([dorvex], environment, main_mode)[2] == 0)
             expect(f"{setting}: --pick ends on Escape with exit code 1",
-                   run([dorvex, "--pick"], environment, pick_mode) == 1)
+                   check.run([dorvex, "--pick"], environment, pick_mode)[2] == 1)
 
     print("\nlowest contrast ratio measured (text needs 4.5, the rest 3):")
     kinds = sorted({what for values in measured.values() for what in values})
     print("setting | window | " + " | ".join(kinds))
     for (setting, window), values in measured.items():
         print(f"{setting} | {window} | " + " | ".join(f"{values[k]:.2f}" if k in values else "-" for k in kinds))
-    return 1 if failures else 0
+    return 1 if check.failures else 0
 
 
 if __name__ == "__main__":
