@@ -11,9 +11,12 @@
 #include "platform/DateLocale.h"
 #include "platform/Translation.h"
 #include "shell/Startup.h"
+#include "support/DesktopPalettes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -67,6 +70,37 @@ int main(int argc, char** argv)
     ok = save(calendar, folder + "/calendar-february-2015.png") && ok;
 
     mainWindow->close();
+
+    // The calendar as desktops set it up: GNOME's font, a 16 pt font, a dark theme and a
+    // high-contrast inverse one; today marked and the keyboard on the 22nd.
+    const QFont designFont = QApplication::font();
+    const QPalette designPalette = QApplication::palette();
+    const struct {
+        const char* name;
+        QFont font;
+        QPalette palette;
+    } looks[] = {
+        { "gnome-font", QFont("Cantarell", 11), designPalette },
+        { "16pt", QFont(designFont.family(), 16), designPalette },
+        { "dark", QFont("Cantarell", 11), DesktopPalettes::dark() },
+        { "high-contrast", designFont, DesktopPalettes::highContrastInverse() },
+    };
+    for (const auto& look : looks) {
+        QApplication::setFont(look.font);
+        QApplication::setPalette(look.palette);
+        IWindow::setSizeScale(windowScale(false));
+        DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+        Calendar& shown = *factory.create();
+        shown.widget()->activateWindow();
+        QApplication::setActiveWindow(shown.widget());
+        shown.buttonForCell(24).widget()->setFocus();
+        ok = save(shown, folder + "/look-" + look.name + ".png") && ok;
+        shown.close();
+        QApplication::processEvents();
+    }
+    QApplication::setFont(designFont);
+    QApplication::setPalette(designPalette);
+    IWindow::setSizeScale(SizeScale());
 
     // --pick in German, Hebrew, Japanese and Arabic, on 10 February 2016.
     for (const char* locale : { "de_DE", "he_IL", "ja_JP", "ar_EG" }) {

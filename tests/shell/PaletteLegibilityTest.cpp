@@ -9,6 +9,7 @@
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
 #include "shell/Dorvex.h"
+#include "support/DesktopPalettes.h"
 #include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
@@ -33,30 +34,6 @@ namespace {
 QPalette lightPalette()
 {
     return QApplication::style()->standardPalette();
-}
-
-// Adwaita-dark, as Qt 6.4's gtk3 platform theme hands it on: its own dark palette, with the
-// highlight of its light one.
-QPalette darkPalette()
-{
-    QPalette palette(QColor(0x32, 0x32, 0x32), QColor(0x32, 0x32, 0x32));
-    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText })
-        palette.setColor(role, QColor(0xf0, 0xf0, 0xf0));
-    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
-    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-    return palette;
-}
-
-// White on black with a cyan selection, as a high-contrast inverse scheme of qt6ct gives it.
-QPalette highContrastInversePalette()
-{
-    QPalette palette(Qt::black, Qt::black);
-    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Light })
-        palette.setColor(role, Qt::white);
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    return palette;
 }
 
 // The application's palette for the lifetime of the object, as a desktop theme sets it
@@ -248,8 +225,8 @@ TEST(PaletteLegibility, EveryMarkPictureAndTextStandsOutUnderLightDarkAndHighCon
         std::function<QPalette()> palette;
     } palettes[] = {
         { "light", lightPalette },
-        { "dark", darkPalette },
-        { "high-contrast", highContrastInversePalette },
+        { "dark", DesktopPalettes::dark },
+        { "high-contrast", DesktopPalettes::highContrastInverse },
     };
     for (const auto& row : palettes) {
         SCOPED_TRACE(row.name);
