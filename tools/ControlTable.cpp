@@ -2,6 +2,9 @@
 // desktop it runs on: `dorvex_controls` prints one bash array entry a control,
 // `[name]="x y width height"`, measured from the bottom left of its window's client area.
 // The real-X checks click by these names, so they follow the windows as they grow.
+// `dorvex_controls --texts` prints instead, a line each, every text the windows show on
+// opening and the room it needs in its control, in that control's own font, tab-separated:
+// "text width height"; the checks hold the controls they find on the screen to it.
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/PictureButton.h"
@@ -9,9 +12,16 @@
 #include "shell/Dorvex.h"
 #include "shell/Startup.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -22,6 +32,23 @@ void print(const std::string& name, const IWindow& control, const IWindow& frame
     const QPoint corner = widget->mapTo(client, QPoint(0, 0));
     std::printf("[%s]=\"%d %d %d %d\"\n", name.c_str(), corner.x(), client->height() - corner.y() - widget->height(),
         widget->width(), widget->height());
+}
+// The room each label's and button's text needs, a button's frame included.
+void printTexts(const QWidget& window)
+{
+    const int buttonFrame = 2 * (QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
+    const auto needs = [](const QWidget& control, const QString& text, int frame) {
+        if (text.trimmed().isEmpty())
+            return;
+        const QFontMetricsF metrics(control.font());
+        std::printf("%s\t%d\t%d\n", text.trimmed().toUtf8().constData(),
+            static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + frame,
+            static_cast<int>(std::ceil(metrics.height())) + frame);
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        needs(*label, label->text(), 0);
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        needs(*button, button->text(), buttonFrame);
 }
 } // namespace
 
@@ -36,10 +63,16 @@ int main(int argc, char** argv)
     };
     const auto mainWindow = buildMainWindow();
     layOut(*mainWindow);
-    print("selectDate", mainWindow->selectDateButton(), *mainWindow);
-    const Calendar calendar(Dorvex::mainWindowId + 6, IWindow::desktopWindow(), nullptr, Calendar::defaultFramingSpec(),
+    Calendar calendar(Dorvex::mainWindowId + 6, IWindow::desktopWindow(), nullptr, Calendar::defaultFramingSpec(),
         Calendar::defaultStyle(), Calendar::defaultTitle());
-    layOut(calendar);
+    calendar.widget()->setAttribute(Qt::WA_DontShowOnScreen);
+    calendar.initializePart(); // today's month, as the checks open it
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--texts") == 0) {
+        printTexts(*mainWindow->widget());
+        printTexts(*calendar.widget());
+        return 0;
+    }
+    print("selectDate", mainWindow->selectDateButton(), *mainWindow);
     print("prevMonth", calendar.prevMonthButton(), calendar);
     print("nextMonth", calendar.nextMonthButton(), calendar);
     print("prevYear", calendar.prevYearButton(), calendar);

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Every mark, picture and text stays visible under the settings Debian desktops give a Qt 6
-program: the gtk3 platform theme with GNOME's font, a 16 pt font, Adwaita-dark and GTK's
+"""Every text fits its control, and every mark, picture and text stays visible, under the
+settings Debian desktops give a Qt 6 program: the gtk3 platform theme with GNOME's font, a 16 pt font, Adwaita-dark and GTK's
 HighContrast, and a high-contrast inverse palette through qt6ct. Both modes (the main window
 with its calendar, and --pick) are opened under each; where every control lies is read through
-AT-SPI, the colours from a screenshot of the root window (xwd), and the WCAG contrast ratios
-are measured as they were drawn. Run inside `tools/with-x-session.sh --a11y`:
+AT-SPI, the room each text needs from the program itself under the same settings
+(tools/ControlTable.cpp), the colours from a screenshot of the root window (xwd), and the WCAG
+contrast ratios are measured as they were drawn. Run inside `tools/with-x-session.sh --a11y`:
 `tools/check-x-colours.py <dorvex>`. Needs qt6-gtk-platformtheme, fonts-cantarell,
 gnome-themes-extra, qt6ct and x11-apps.
 """
@@ -201,6 +202,41 @@ def measure_calendar(setting, window, calendar):
             record(setting, window, "label text", shot.standout(box(label), canvas, TEXT_PIXELS), TEXT)
 
 
+def needed_rooms(environment):
+    """What each text the windows show needs, in its control's font, under this desktop, as the
+    program measures it (tools/ControlTable.cpp): text -> (width, height)."""
+    tool = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "tools", "dorvex_controls")
+    lines = subprocess.run([tool, "--texts"], capture_output=True, text=True, check=True, timeout=30,
+                           env=dict(os.environ, **environment)).stdout.splitlines()
+    rooms = {}
+    for line in lines:
+        text, width, height = line.split("\t")
+        rooms[text] = max(rooms.get(text, (0, 0)), (int(width), int(height)))
+    return rooms
+
+
+def shown_text(node):
+    """The text a control shows, from its accessible name: a label's own, a day's number."""
+    name = node.name.strip()
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        words = name.split()
+        return words[1] if len(words) > 1 and words[1].isdigit() else name
+    return name
+
+
+def expect_whole_texts(setting, window, root, rooms):
+    """Every label and button on the screen is as large as its text needs: none is cut."""
+    cut = []
+    for role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON):
+        for node in showing(root, role):
+            text = shown_text(node)
+            if text in rooms:
+                _, _, width, height = box(node)
+                if width < rooms[text][0] or height < rooms[text][1]:
+                    cut.append(f"{text!r} needs {rooms[text][0]}x{rooms[text][1]}, has {width}x{height}")
+    expect(f"{setting}, {window}: every text fits its control" + (f" (cut: {cut})" if cut else ""), not cut)
+
+
 def measure_main_window(setting, main, dark):
     shot = settled(box(main))
     background = shot.commonest(box(main))
@@ -225,25 +261,31 @@ def main():
                 with open(os.path.join(config, path), "w") as out:
                     out.write(text)
             environment = dict(variables, HOME=home, XDG_CONFIG_HOME=config, LC_ALL="C.UTF-8", LANGUAGE="")
+            rooms = needed_rooms(environment)
 
             def main_mode(app):
                 main = wait_for(lambda: frame(app, "Calendar Application"), "the main window")
                 wait_for(lambda: focused(main), "the focus on Select Date")
                 key("Return")
                 calendar = wait_for(lambda: frame(app, "Current Date"), "the calendar")
+                expect_whole_texts(setting, "calendar", calendar, rooms)
                 measure_calendar(setting, "calendar", calendar)
                 key("Return")  # chooses the day the keyboard is on, which fills both fields
                 wait_for(lambda: frame(app, "Current Date") is None, "the calendar to close")
                 wait_for(lambda: all(n.queryText().characterCount for n in showing(main, pyatspi.ROLE_TEXT)),
                          "the chosen date in both fields")
                 measure_main_window(setting, main, dark)
+                expect_whole_texts(setting, "main window", main, rooms)
                 key("ctrl+q")
 
             def pick_mode(app):
-                measure_calendar(setting, "--pick", wait_for(lambda: frame(app, "Current Date"), "the calendar"))
+                calendar = wait_for(lambda: frame(app, "Current Date"), "the calendar")
+                expect_whole_texts(setting, "--pick", calendar, rooms)
+                measure_calendar(setting, "--pick", calendar)
                 key("Escape")
 
-            expect(f"{setting}: the main window ends with exit code 0", check.run([dorvex], environment, main_mode)[2] == 0)
+            expect(f"{setting}: the main window ends with exit code 0",
+                   check.run([dorvex], environment, main_mode)[2] == 0)
             expect(f"{setting}: --pick ends on Escape with exit code 1",
                    check.run([dorvex, "--pick"], environment, pick_mode)[2] == 1)
 
