@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Every text fits its control, and every mark, picture and text stays visible, under the
-settings Debian desktops give a Qt 6 program: the gtk3 platform theme with GNOME's font, a 16 pt font, Adwaita-dark and GTK's
-HighContrast, and a high-contrast inverse palette through qt6ct. Both modes (the main window
+settings Debian desktops give a Qt 6 program: the gtk3 platform theme with GNOME's font, a
+16 pt font, Adwaita-dark and GTK's HighContrast, and a high-contrast inverse palette through
+qt6ct. Both modes (the main window
 with its calendar, and --pick) are opened under each; where every control lies is read through
 AT-SPI, the room each text needs from the program itself under the same settings
 (tools/ControlTable.cpp), the colours from a screenshot of the root window (xwd), and the WCAG
