@@ -66,10 +66,15 @@ CalCtrl& CalCtrl::setMonthNames(const MonthNames& names)
     return *this;
 }
 
-CalCtrl& CalCtrl::setMonthName(const std::string& name)
+std::string CalCtrl::centredMonthName(const std::string& name)
 {
     const int padding = (monthNameWidth - static_cast<int>(name.size())) / 2;
-    m_monthName = std::string(static_cast<std::size_t>(std::max(padding, 0)), ' ') + name;
+    return std::string(static_cast<std::size_t>(std::max(padding, 0)), ' ') + name;
+}
+
+CalCtrl& CalCtrl::setMonthName(const std::string& name)
+{
+    m_monthName = centredMonthName(name);
     signal(monthNameId);
     return *this;
 }

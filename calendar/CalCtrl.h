@@ -47,6 +47,8 @@ public:
     std::chrono::weekday firstDayOfWeek() const { return m_firstDayOfWeek; }
     CalCtrl& setMonthNames(const MonthNames& names);
 
+    // `name` centred in monthNameWidth columns, as the controller publishes it.
+    static std::string centredMonthName(const std::string& name);
     std::string monthName() const { return m_monthName; }
     // Always signals, even for an unchanged name; stores the name centred in nine columns.
     CalCtrl& setMonthName(const std::string& name);

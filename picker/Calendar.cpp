@@ -11,7 +11,6 @@
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -135,11 +134,9 @@ std::vector<FontFit::Text> Calendar::textsToFit(const DateLocale& locale)
         const std::chrono::weekday day = locale.firstDayOfWeek() + std::chrono::days(label - 1);
         texts.push_back({ locale.weekdayHead(day), Layout::weekdayLabels[static_cast<std::size_t>(label - 1)].rect });
     }
-    // Each month name as the label shows it, centred with spaces as the controller does.
-    for (const std::string& name : locale.monthNames()) {
-        const auto padding = static_cast<std::size_t>(std::max(0, (CalCtrl::monthNameWidth - static_cast<int>(name.size())) / 2));
-        texts.push_back({ std::string(padding, ' ') + name, Layout::monthLabel.rect });
-    }
+    // Each month name as the label shows it.
+    for (const std::string& name : locale.monthNames())
+        texts.push_back({ CalCtrl::centredMonthName(name), Layout::monthLabel.rect });
     texts.push_back({ "9999", Layout::yearLabel.rect });
     // Today's number is bold; every cell, as each rounds its own way when it grows.
     for (int button = 1; button <= dayButtonCount; ++button)
