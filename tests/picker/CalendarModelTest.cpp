@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMetaEnum>
 #include <QTest>
 
 #include <array>
@@ -56,7 +57,7 @@ struct Input {
     {
         std::ostringstream text;
         switch (kind) {
-        case Kind::key: text << "key " << QTest::toString(key) << (modifiers ? "+shift" : ""); break;
+        case Kind::key: text << "key " << QMetaEnum::fromType<Qt::Key>().valueToKey(key) << (modifiers ? "+shift" : ""); break;
         case Kind::wheel: text << "wheel " << (wheelUnits < 0 ? "down" : "up") << (modifiers ? "+shift" : ""); break;
         case Kind::arrow: text << "click arrow " << number; break;
         case Kind::cell: text << "click cell " << number; break;
