@@ -29,7 +29,9 @@ namespace {
 bool save(const IWindow& window, const QString& path)
 {
     QApplication::processEvents();
-    const bool saved = window.widget()->grab().save(path);
+    // The pictures are committed: the tightest compression keeps them small.
+    constexpr int smallestFile = 0;
+    const bool saved = window.widget()->grab().save(path, "PNG", smallestFile);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
     return saved;
 }
