@@ -17,13 +17,13 @@
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
 #include "shell/Startup.h"
+#include "support/GuiHelpers.h"
 #include "support/MonthShape.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QApplication>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -148,15 +148,10 @@ void pressKey(Calendar& calendar, FuzzedDataProvider& input)
         checkPressed(calendar, enabled, digits);
 }
 
-void turnWheel(const Calendar& calendar, FuzzedDataProvider& input)
+void wheelNotch(const Calendar& calendar, FuzzedDataProvider& input)
 {
-    QWidget* frame = calendar.widget();
-    const QPointF centre = QPointF(frame->rect().center());
     const int units = input.ConsumeBool() ? 120 : -120;
-    const Qt::KeyboardModifiers modifiers = input.ConsumeBool() ? Qt::ShiftModifier : Qt::NoModifier;
-    QWheelEvent event(centre, frame->mapToGlobal(centre), QPoint(), QPoint(0, units), Qt::NoButton, modifiers,
-        Qt::NoScrollPhase, false);
-    QApplication::sendEvent(frame, &event);
+    turnWheel(calendar, units, input.ConsumeBool() ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 // Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.
@@ -232,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 10:
             if (current)
-                turnWheel(*current, input);
+                wheelNotch(*current, input);
             break;
         }
         for (const Calendar* calendar : open.calendars) {

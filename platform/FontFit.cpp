@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <cmath>
 
+int FontFit::buttonFrame()
+{
+    return 2 * (QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
+}
+
 SizeScale FontFit::scaleFor(const std::vector<Text>& texts)
 {
     const QFont font = QApplication::font();
     // A font given in pixels has no point size: its pixels say it.
     const double points = QFontInfo(font).pointSizeF();
-    // The style's frame and margins around a button's text stay as they are when it grows.
-    const QStyle* style = QApplication::style();
-    const int buttonFrame = 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
+    const int frameOfButton = buttonFrame();
 
     struct Need {
         IRectangle place;
@@ -27,7 +30,7 @@ SizeScale FontFit::scaleFor(const std::vector<Text>& texts)
         QFont shown = font;
         shown.setBold(text.bold);
         const QFontMetricsF metrics(shown);
-        const int frame = text.button ? buttonFrame : 0;
+        const int frame = text.button ? frameOfButton : 0;
         const ISize size { static_cast<int>(std::ceil(metrics.horizontalAdvance(QString::fromStdString(text.text)))) + frame,
             static_cast<int>(std::ceil(metrics.height())) + frame };
         needs.push_back({ text.place, size });

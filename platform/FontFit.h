@@ -22,4 +22,7 @@ public:
     };
 
     static SizeScale scaleFor(const std::vector<Text>& texts);
+    // What a button's frame and margins take of its width and height, around its text; they
+    // stay as they are when the button grows.
+    static int buttonFrame();
 };

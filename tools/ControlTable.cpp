@@ -7,16 +7,15 @@
 // "text width height"; the checks hold the controls they find on the screen to it.
 #include "picker/Calendar.h"
 #include "platform/Application.h"
+#include "platform/FontFit.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "shell/Dorvex.h"
 #include "shell/Startup.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -36,7 +35,6 @@ void print(const std::string& name, const IWindow& control, const IWindow& frame
 // The room each label's and button's text needs, a button's frame included.
 void printTexts(const QWidget& window)
 {
-    const int buttonFrame = 2 * (QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
     const auto needs = [](const QWidget& control, const QString& text, int frame) {
         if (text.trimmed().isEmpty())
             return;
@@ -48,7 +46,7 @@ void printTexts(const QWidget& window)
     for (const QLabel* label : window.findChildren<QLabel*>())
         needs(*label, label->text(), 0);
     for (const QPushButton* button : window.findChildren<QPushButton*>())
-        needs(*button, button->text(), buttonFrame);
+        needs(*button, button->text(), FontFit::buttonFrame());
 }
 } // namespace
 
