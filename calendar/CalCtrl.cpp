@@ -120,6 +120,12 @@ int CalCtrl::setToday()
     return 0;
 }
 
+int CalCtrl::setDate(DateValue day)
+{
+    m_date = day;
+    return fillMonth();
+}
+
 int CalCtrl::prevMonth()
 {
     return step([this] { m_date.subtractDays(1); });

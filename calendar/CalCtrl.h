@@ -61,6 +61,9 @@ public:
     // Navigation. A step that would leave the supported dates keeps the date, lays the
     // same month out again and throws IException.
     int setToday();
+    // Lays out `day`'s month in one go, as setToday() lays out today's, whatever the
+    // distance; signals no calReady.
+    int setDate(DateValue day);
     int prevMonth();
     int prevYear();
     int nextMonth();

@@ -4,11 +4,14 @@
 #include "calendar/CalReset.h"
 #include "calendar/CalSelect.h"
 #include "platform/Canvas.h"
+#include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
 #include "platform/FrameTitle.h"
+#include "platform/NumberField.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
+#include "platform/TextField.h"
 #include "platform/Timer.h"
 
 #include <array>
@@ -43,6 +46,8 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     , m_locale(DateLocale::current())
     , m_focusDay(m_todayDate.day())
     , m_markedToday(m_todayDate)
+    , m_clientSize { rect.width() - nominalDecorations.left - nominalDecorations.right,
+        rect.height() - nominalDecorations.top - nominalDecorations.bottom }
 {
     partWindowId = classWindowId(partWindowId, windowId);
     setRightToLeft(m_locale.isRightToLeft()); // before the controls, which take it over
@@ -59,6 +64,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     m_clientCanvas->setBackgroundColor(Color::darkBlue);
     showPlaceholders();
     describeControls();
+    describeJumps();
     m_todayWatch = std::make_unique<Timer>([this] { watchToday(); });
     watchToday();
 }
@@ -93,6 +99,7 @@ void Calendar::makeControls()
     m_nextMonthButton = makeControl<PictureButton>(Layout::nextMonthButtonId, Layout::nextMonthButton);
     m_prevYearButton = makeControl<PictureButton>(Layout::prevYearButtonId, Layout::prevYearButton);
     m_nextYearButton = makeControl<PictureButton>(Layout::nextYearButtonId, Layout::nextYearButton);
+    makeJumpControls();
 }
 
 void Calendar::showPlaceholders()
@@ -138,6 +145,8 @@ std::vector<FontFit::Text> Calendar::textsToFit(const DateLocale& locale)
     for (const std::string& name : locale.monthNames())
         texts.push_back({ CalCtrl::centredMonthName(name), Layout::monthLabel.rect });
     texts.push_back({ "9999", Layout::yearLabel.rect });
+    // A week number, where --pick shows them.
+    texts.push_back({ "53", Layout::weekNumberRect(1) });
     // Today's number is bold; every cell, as each rounds its own way when it grows.
     for (int button = 1; button <= dayButtonCount; ++button)
         texts.push_back({ "28", Layout::dayButtonRect(button), true, true });
@@ -183,6 +192,12 @@ bool Calendar::makeConnections()
     // hears of it.
     for (PushButton* arrow : { m_prevMonthButton, m_nextMonthButton, m_prevYearButton, m_nextYearButton })
         startWatchingFor(*arrow, PushButton::buttonPressedId);
+    startWatchingFor(*m_monthLabel, StaticText::clickedId);
+    startWatchingFor(*m_yearLabel, StaticText::clickedId);
+    startWatchingFor(*m_monthList, ChoiceList::choiceMadeId);
+    startWatchingFor(*m_dateEntry, TextField::focusLostId);
+    startWatchingFor(*m_yearField, NumberField::valueChangedId);
+    startWatchingFor(*m_yearField, NumberField::focusLostId);
     return true;
 }
 
@@ -190,6 +205,10 @@ void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
 {
     if (event.notificationId() == PushButton::buttonPressedId) {
         arrowPressed(static_cast<const PushButton&>(event.notifier()));
+        return;
+    }
+    if (&event.notifier() != m_calCtrl) {
+        jumpNotified(event);
         return;
     }
     if (&event.notifier() == m_calCtrl) {

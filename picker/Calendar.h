@@ -21,12 +21,15 @@ class CalCtrl;
 class CalReset;
 class CalSelect;
 class Canvas;
+class ChoiceList;
 class ControlGroup;
 class FrameTitle;
 class GridFocus;
+class NumberField;
 class PictureButton;
 class PushButton;
 class StaticText;
+class TextField;
 class Timer;
 
 // The date-picker window: one month as 37 day buttons under the weekday initials, the month
@@ -41,6 +44,11 @@ class Timer;
 // the focused day as Page Up and Page Down do, and a click leaves the focus in the grid:
 // the arrows take it by Tab only. A screen reader hears every day as its full date, and the
 // grid by the month it shows.
+//
+// Straight to a date: a digit typed in the grid opens an entry in place of the month name
+// (Enter shows the date typed, Escape closes it); the month name, or Alt+M, opens the list of
+// months; the year, or Alt+Y, a field for the year (typed, or stepped with Up and Down);
+// Ctrl+Home shows today. Each lays the new month out once, as the controller lays out today's.
 //
 // The locale current when the window is made (DateLocale::current()) names the months, heads
 // the weekday columns, gives the grid's first column and, right to left, mirrors the window.
@@ -70,9 +78,14 @@ public:
     virtual Calendar& initializePart();
     bool makeConnections();
 
-    // Shows `day`'s month, stepped to with the arrow buttons as a user would, and puts the
-    // grid's focus on `day`. Before setRange(): the arrows may not lead outside a range.
+    // Shows `day`'s month in one layout (a reset, then the controller's) and puts the grid's
+    // focus on `day`, or on the range's day nearest to it.
     Calendar& showDay(DateValue day);
+    // The ISO 8601 week of each row, in a column before the grid, which the window grows by.
+    Calendar& showWeekNumbers();
+    // A prompt above the calendar, wrapped to its width; the window grows to hold it, and a
+    // screen reader hears it as the window's description.
+    Calendar& setPrompt(const std::string& text);
     // Only the days of `range` can be focused and chosen: the others are disabled, and an
     // arrow that would show a month wholly outside it is disabled too.
     Calendar& setRange(const DateRange& range);
@@ -104,6 +117,17 @@ public:
     PictureButton& prevYearButton() const { return *m_prevYearButton; }
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
+    // The ways straight to a date; the entry, its message and the year's field are hidden
+    // while not in use.
+    TextField& dateEntry() const { return *m_dateEntry; }
+    StaticText& entryMessage() const { return *m_entryMessage; }
+    NumberField& yearField() const { return *m_yearField; }
+    ChoiceList& monthList() const { return *m_monthList; }
+    bool isTypingDate() const { return m_editing == Editing::date; }
+    bool isTypingYear() const { return m_editing == Editing::year; }
+    // Row 1 to 6's week number, and the prompt; null until shown.
+    StaticText* weekNumberLabel(int row) const { return m_weekNumbers.at(static_cast<std::size_t>(row - 1)); }
+    StaticText* prompt() const { return m_prompt; }
     // The days as a screen reader finds them: one group, named by the month shown.
     const ControlGroup& grid() const { return *m_grid; }
     // Link n of the wiring is links()[n - 1].
@@ -144,12 +168,33 @@ private:
     void moveTabStop(int cell);
     void nameDays();
 
+    // Straight to a date (CalendarJumps.cpp).
+    void makeJumpControls();
+    void describeJumps();
+    // The keys of the entry, the year's field and the direct ways; whether one was used.
+    bool jumpKeyPressed(const KeyPress& key);
+    void jumpNotified(const INotificationEvent& event);
+    // Shows `day`'s month, if not shown, in one layout, and puts the grid's Tab stop on
+    // `day` (or the range's nearest day); with `takeFocus`, the focus too.
+    void jumpTo(DateValue day, bool takeFocus);
+    void showToday();
+    void openDateEntry(char first);
+    void takeTypedDate();
+    void closeDateEntry();
+    void openMonthList();
+    void openYearField();
+    void yearChanged();
+    void closeYearField(bool keepYear);
+
+    // What --pick may add (CalendarOptions.cpp).
+    void showWeekNumbersOfMonth();
+    // Puts the prompt, if any, above the rest and sizes the client to hold it.
+    void placePrompt();
+
     // The keyboard (CalendarKeys.cpp).
     GridFocus gridFocus() const;
     DateValue focusDate() const;
     PushButton& focusButton() const;
-    // Moves the grid's focus to `day`, stepping to its month with the arrow buttons first.
-    void moveFocusTo(DateValue day);
     // Focuses `day`, which lies in the month shown.
     void focusShownDay(DateValue day);
     // How the shown month is being stepped: by an arrow's own press (a click, or Space or
@@ -193,4 +238,17 @@ private:
     // The day marked as today; the title keeps m_todayDate, the day the window opened.
     DateValue m_markedToday;
     std::unique_ptr<Timer> m_todayWatch;
+
+    TextField* m_dateEntry { nullptr };
+    StaticText* m_entryMessage { nullptr };
+    NumberField* m_yearField { nullptr };
+    std::unique_ptr<ChoiceList> m_monthList;
+    enum class Editing { nothing, date, year };
+    Editing m_editing { Editing::nothing };
+    // The month shown when the year's field opened, for Escape.
+    DateValue m_beforeYearField;
+    std::array<StaticText*, 6> m_weekNumbers {};
+    StaticText* m_prompt { nullptr };
+    // The client area as designed, with the week numbers' column but without the prompt.
+    ISize m_clientSize;
 };

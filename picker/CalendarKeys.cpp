@@ -77,14 +77,8 @@ PushButton& Calendar::focusButton() const
 
 Calendar& Calendar::showDay(DateValue day)
 {
-    moveFocusTo(day);
+    jumpTo(day, true);
     return *this;
-}
-
-void Calendar::moveFocusTo(DateValue day)
-{
-    stepThenFocus([&] { pressArrows(*this, GridFocus::arrowsBetween(m_calCtrl->date(), day)); }, day,
-        Stepping::byKeys);
 }
 
 void Calendar::stepThenFocus(const std::function<void()>& step, DateValue day, Stepping stepping)
@@ -133,14 +127,16 @@ GridFocus Calendar::gridFocus() const
 
 bool Calendar::keyPressed(const KeyPress& key)
 {
-    if (key.key == Key::escape) {
-        close();
-        return true;
-    }
     if (key.key == Key::quit) {
         // Ends the program, as closing the main window does.
         IFrameWindow* const ownerFrame = owner() ? owner()->frame() : nullptr;
         (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
+        return true;
+    }
+    if (jumpKeyPressed(key))
+        return true;
+    if (key.key == Key::escape) {
+        close();
         return true;
     }
     // Right to left, the previous day lies to the right.

@@ -80,6 +80,21 @@ constexpr IRectangle nextMonthButton { 199, 265, 33, 24 };
 constexpr IRectangle prevYearButton { 87, 13, 29, 25 };
 constexpr IRectangle nextYearButton { 175, 13, 29, 25 };
 
+// Shown only while in use: the typed date's entry in place of the month name, what it says
+// over the weekday heads (two lines), and the year's field in place of the year.
+constexpr IRectangle dateEntry { 93, 265, 105, 24 };
+constexpr IRectangle entryMessage { 0, 231, 295, 33 };
+constexpr IRectangle yearField { 117, 13, 57, 25 };
+
+// With week numbers the grid moves right by a column that holds each row's number.
+constexpr int weekColumnWidth = 30;
+constexpr IRectangle weekNumberRect(int row)
+{
+    return IRectangle(IPoint { 2, rowY[static_cast<std::size_t>(row - 1)] }, ISize { 26, dayButtonSize.height });
+}
+// A prompt lies above the calendar, this far from the client's edges and from the month's row.
+constexpr int promptMargin = 8;
+
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
     firstWeekdayLabelId = 38,
@@ -89,5 +104,10 @@ enum IdOffset : unsigned long {
     nextMonthButtonId,
     prevYearButtonId,
     nextYearButtonId,
+    dateEntryId,
+    entryMessageId,
+    yearFieldId,
+    firstWeekNumberId,
+    promptId = firstWeekNumberId + 6,
 };
 } // namespace CalendarLayout

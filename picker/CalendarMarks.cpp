@@ -68,6 +68,7 @@ void Calendar::layoutStarted()
         m_markedCell = todaysCell;
     }
     moveTabStop(m_calCtrl->cellOf(focusDate()));
+    showWeekNumbersOfMonth();
     const std::string shownMonth = m_locale.monthAndYear(first);
     m_grid->setName(shownMonth);
     // A step by the arrows (a click, Space or Enter on them) or the wheel is told at once;

@@ -19,6 +19,8 @@ public:
 
     ControlGroup& setName(const std::string& name);
     std::string name() const;
+    // What a screen reader adds after the name: how to use the group.
+    ControlGroup& setDescription(const std::string& description);
 
 private:
     class Handle;

@@ -2,21 +2,30 @@
 #include "platform/Canvas.h"
 #include "platform/ControlGroup.h"
 #include "platform/PictureButton.h"
+#include "platform/NumberField.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
 #include "platform/qt/ButtonWidget.h"
+#include "platform/qt/ClickableLabel.h"
+#include "platform/qt/FocusLossWatch.h"
 #include "platform/qt/Surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
+#include <cmath>
 #include <map>
 #include <string_view>
 
 namespace {
 constexpr char buttonPressedText[] = "PushButton::buttonPressed";
+constexpr char clickedText[] = "StaticText::clicked";
+constexpr char focusLostText[] = "TextField::focusLost";
+constexpr char valueChangedText[] = "NumberField::valueChanged";
+constexpr char numberFocusLostText[] = "NumberField::focusLost";
 
 QWidget* parentWidget(IWindow* parent)
 {
@@ -40,6 +49,10 @@ std::string widgetText(const IWindow& control)
 } // namespace
 
 const NotificationId PushButton::buttonPressedId { buttonPressedText };
+const NotificationId StaticText::clickedId { clickedText };
+const NotificationId TextField::focusLostId { focusLostText };
+const NotificationId NumberField::valueChangedId { valueChangedText };
+const NotificationId NumberField::focusLostId { numberFocusLostText };
 
 Canvas::Canvas(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
     : IWindow(id, parent, owner, rect, new Surface(parentWidget(parent)))
@@ -73,6 +86,13 @@ ControlGroup& ControlGroup::setName(const std::string& name)
     const QString text = QString::fromStdString(name);
     if (m_handle->box && m_handle->box->accessibleName() != text)
         m_handle->box->setAccessibleName(text);
+    return *this;
+}
+
+ControlGroup& ControlGroup::setDescription(const std::string& description)
+{
+    if (m_handle->box)
+        m_handle->box->setAccessibleDescription(QString::fromStdString(description));
     return *this;
 }
 
@@ -192,8 +212,33 @@ PictureButton& PictureButton::setPicture(unsigned char picture)
 }
 
 StaticText::StaticText(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
-    : IWindow(id, parent, owner, rect, new QLabel(parentWidget(parent)))
+    : IWindow(id, parent, owner, rect, new ClickableLabel(parentWidget(parent)))
 {
+    // Shown as written: a prompt from the command line is no markup to interpret.
+    static_cast<QLabel*>(widget())->setTextFormat(Qt::PlainText);
+}
+
+StaticText& StaticText::setClickable(bool clickable)
+{
+    if (auto* label = static_cast<ClickableLabel*>(widget()))
+        label->setOnClick(clickable ? std::function<void()>([this] { signal(clickedId); }) : nullptr);
+    return *this;
+}
+
+StaticText& StaticText::setWrapped(bool wrapped)
+{
+    if (auto* label = static_cast<QLabel*>(widget()))
+        label->setWordWrap(wrapped);
+    return *this;
+}
+
+int StaticText::heightNeeded() const
+{
+    const auto* label = static_cast<const QLabel*>(widget());
+    if (!label)
+        return 0;
+    const int pixels = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    return static_cast<int>(std::ceil(pixels / sizeScale().factor()));
 }
 
 StaticText& StaticText::setText(const char* text)
@@ -237,6 +282,16 @@ TextField::TextField(unsigned long id, IWindow* parent, IWindow* owner, const IR
 {
     auto* field = static_cast<QLineEdit*>(widget());
     QObject::connect(field, &QLineEdit::textEdited, field, [this] { signal(textChangedId); });
+    new FocusLossWatch(field, [this] { signal(focusLostId); });
+}
+
+TextField& TextField::moveCursorToEnd()
+{
+    if (auto* field = static_cast<QLineEdit*>(widget())) {
+        field->deselect();
+        field->end(false);
+    }
+    return *this;
 }
 
 TextField& TextField::setText(const char* text)
@@ -255,5 +310,49 @@ TextField& TextField::setReadOnly(bool readOnly)
 {
     if (auto* field = static_cast<QLineEdit*>(widget()))
         field->setReadOnly(readOnly);
+    return *this;
+}
+
+NumberField::NumberField(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect)
+    : IWindow(id, parent, owner, rect, new QSpinBox(parentWidget(parent)))
+{
+    auto* field = static_cast<QSpinBox*>(widget());
+    // Up and Down are the steppers: no buttons beside a four-digit number in a small space.
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    field->setAlignment(Qt::AlignCenter);
+    // A number being typed is not yet a change: "1", "19" and "198" are no years.
+    field->setKeyboardTracking(false);
+    QObject::connect(field, &QSpinBox::valueChanged, field, [this] { signal(valueChangedId); });
+    new FocusLossWatch(field, [this] { signal(focusLostId); });
+}
+
+NumberField& NumberField::setRange(int minimum, int maximum)
+{
+    if (auto* field = static_cast<QSpinBox*>(widget())) {
+        const QSignalBlocker quiet(field);
+        field->setRange(minimum, maximum);
+    }
+    return *this;
+}
+
+NumberField& NumberField::setValue(int value)
+{
+    if (auto* field = static_cast<QSpinBox*>(widget())) {
+        const QSignalBlocker quiet(field);
+        field->setValue(value);
+    }
+    return *this;
+}
+
+int NumberField::value() const
+{
+    const auto* field = static_cast<const QSpinBox*>(widget());
+    return field ? field->value() : 0;
+}
+
+NumberField& NumberField::selectAll()
+{
+    if (auto* field = static_cast<QSpinBox*>(widget()))
+        field->selectAll();
     return *this;
 }

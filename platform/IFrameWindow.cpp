@@ -41,11 +41,18 @@ IFrameWindow::KeyPress toKeyPress(const QKeyEvent& event)
     static const std::map<int, Key> keys { { Qt::Key_Left, Key::left }, { Qt::Key_Right, Key::right },
         { Qt::Key_Up, Key::up }, { Qt::Key_Down, Key::down }, { Qt::Key_PageUp, Key::pageUp },
         { Qt::Key_PageDown, Key::pageDown }, { Qt::Key_Home, Key::home }, { Qt::Key_End, Key::end },
-        { Qt::Key_Escape, Key::escape } };
+        { Qt::Key_Return, Key::enter }, { Qt::Key_Enter, Key::enter }, { Qt::Key_Escape, Key::escape } };
     const auto found = keys.find(event.key());
     const bool quit = event.key() == Qt::Key_Q && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     const Key key = quit ? Key::quit : found == keys.end() ? Key::other : found->second;
-    return { key, (event.modifiers() & Qt::ShiftModifier) != 0 };
+    const int code = event.key();
+    char character = 0;
+    if (code >= Qt::Key_0 && code <= Qt::Key_9)
+        character = static_cast<char>('0' + (code - Qt::Key_0));
+    else if (code >= Qt::Key_A && code <= Qt::Key_Z)
+        character = static_cast<char>('a' + (code - Qt::Key_A));
+    return { key, (event.modifiers() & Qt::ShiftModifier) != 0, (event.modifiers() & Qt::ControlModifier) != 0,
+        (event.modifiers() & Qt::AltModifier) != 0, character };
 }
 // A screen's available area (without panels) in desktop coordinates.
 IRectangle availableArea(const QScreen* screen)
@@ -107,6 +114,15 @@ IFrameWindow& IFrameWindow::setClient(IWindow* client)
     m_client = client;
     if (auto* frameWidget = static_cast<FrameWidget*>(widget()); frameWidget && client && client->widget())
         frameWidget->setClient(client->widget());
+    return *this;
+}
+
+IFrameWindow& IFrameWindow::setClientSize(ISize size)
+{
+    if (QWidget* w = widget()) {
+        const ISize scaled = sizeScale()(size);
+        w->setFixedSize(scaled.width, scaled.height);
+    }
     return *this;
 }
 

@@ -28,9 +28,13 @@ public:
 
     // A key pressed in the frame that none of its controls took.
     struct KeyPress {
-        enum class Key { left, right, up, down, pageUp, pageDown, home, end, escape, quit, other };
+        enum class Key { left, right, up, down, pageUp, pageDown, home, end, enter, escape, quit, other };
         Key key;
         bool shift;
+        bool control { false };
+        bool alt { false };
+        // The key's digit or lower-case Latin letter, whatever the layout writes; 0 for others.
+        char character { 0 };
     };
 
     IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style style,
@@ -47,6 +51,9 @@ public:
     }
 
     IFrameWindow& setClient(IWindow* client);
+    // Grows or shrinks the client area to `size`, as designed; the controls keep their
+    // distance from its bottom-left corner.
+    IFrameWindow& setClientSize(ISize size);
     IWindow* client() const { return m_client; }
 
     IFrameWindow& close();

@@ -75,6 +75,15 @@ IWindow::IWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
     widget->show(); // children show with their frame
 }
 
+IWindow& IWindow::setRect(const IRectangle& rect)
+{
+    m_rect = rect;
+    QWidget* const w = widget();
+    if (auto* surface = w && m_parent ? dynamic_cast<Surface*>(m_parent->widget()) : nullptr)
+        surface->place(w, currentScale(rect));
+    return *this;
+}
+
 IWindow::~IWindow()
 {
     delete m_handle->widget.data();

@@ -40,6 +40,8 @@ public:
     IWindow* parent() const { return m_parent; }
     IWindow* owner() const { return m_owner; }
     IRectangle rect() const { return m_rect; }
+    // Moves and resizes a control within its parent.
+    IWindow& setRect(const IRectangle& rect);
 
     IWindow& enable(bool enable = true);
     IWindow& disable() { return enable(false); }

@@ -7,6 +7,9 @@
 // A text that the user cannot change.
 class StaticText : public IWindow {
 public:
+    // A press of the main mouse button on a clickable text.
+    static const NotificationId clickedId;
+
     StaticText(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect);
 
     StaticText& setText(const char* text) override;
@@ -17,6 +20,12 @@ public:
     StaticText& setCentred(bool centred = true);
     // The control this text is the caption of: a screen reader names that control by it.
     StaticText& setBuddy(IWindow& buddy);
+    // A clickable text shows the hand pointer and signals clickedId when pressed.
+    StaticText& setClickable(bool clickable = true);
+    // A wrapped text breaks between words onto as many lines as its width needs.
+    StaticText& setWrapped(bool wrapped = true);
+    // The height, as designed, that the text needs at the control's width.
+    int heightNeeded() const;
 
 private:
     void display();

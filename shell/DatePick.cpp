@@ -3,6 +3,7 @@
 #include "parts/EventConnection.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
+#include "platform/DateLocale.h"
 #include "platform/Translation.h"
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
@@ -16,9 +17,14 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     // Stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);
-    // The calendar's own title, in the user's language where it has a catalog.
-    calendar.setTitle(invocation.title.value_or(
-        filled(translated("DatePick", "Current Date - %1"), { calendar.todayDate().asString() })));
+    if (invocation.weekNumbers)
+        calendar.showWeekNumbers();
+    if (invocation.prompt)
+        calendar.setPrompt(*invocation.prompt);
+    // The calendar's own title, in the user's language where it has a catalog, with today
+    // as the locale writes a short date.
+    calendar.setTitle(invocation.title.value_or(filled(translated("DatePick", "Current Date - %1"),
+        { DateLocale::current().shortDate(calendar.todayDate()) })));
     // No owner to stand beside: where the user looks is where the pointer is.
     calendar.centreOnPointerScreen();
 

@@ -25,6 +25,8 @@ CommandLine commandLine()
         { { "title" }, "TEXT", translated("Invocation", "The window's title: the main window's, or with --pick the calendar's") },
         { { "min" }, "DATE", translated("Invocation", "With --pick: the first day that can be chosen") },
         { { "max" }, "DATE", translated("Invocation", "With --pick: the last day that can be chosen") },
+        { { "week-numbers" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
+        { { "text" }, "TEXT", translated("Invocation", "With --pick: show TEXT as a prompt above the calendar") },
         { { "locale" }, "NAME",
             translated("Invocation",
                 "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
@@ -60,7 +62,7 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "min", "max" }) {
+    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             return filled(translated("Invocation", "--%1 goes with --pick."), { pickOption });
     }
@@ -94,6 +96,9 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
     }
     if (line.isSet("title"))
         invocation.title = line.value("title");
+    invocation.weekNumbers = line.isSet("week-numbers");
+    if (line.isSet("text"))
+        invocation.prompt = line.value("text");
     if (line.isSet("locale")) {
         invocation.localeName = line.value("locale");
         invocation.locale = DateLocale::named(*invocation.localeName);
@@ -108,7 +113,7 @@ std::string Invocation::usage()
 {
     return translated("Invocation",
                "Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] "
-               "[--max DATE]]\n"
+               "[--max DATE] [--week-numbers] [--text TEXT]]\n"
                "A date picker: without options it opens its main window; \"Select Date\" opens a calendar.\n\n"
                "Options:\n")
         + commandLine().optionsText()

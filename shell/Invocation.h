@@ -22,6 +22,9 @@ struct Invocation {
     // The title of the window the mode opens (its own when none): the main window's, or the
     // calendar's with --pick.
     std::optional<std::string> title;
+    // With --pick: each row's week number, and a prompt above the calendar.
+    bool weekNumbers { false };
+    std::optional<std::string> prompt;
     // With --locale: the locale for the calendar, either mode, and for --pick's output.
     std::optional<std::string> localeName;
     std::optional<DateLocale> locale;

@@ -8,6 +8,7 @@ de_DE, fr_FR, he_IL and ar_EG, in UTF-8 (tools/install-locales.sh).
 """
 import calendar as english
 import os
+import re
 import subprocess
 import sys
 
@@ -33,7 +34,9 @@ def x_of(frame, name):
 
 
 def german_pick(app):
-    calendar = check.wait_for(lambda: check.frame(app, "Heute - "), "the German --pick calendar")
+    calendar = check.wait_for(lambda: check.frame(app, "Aktuelles Datum - "), "the German --pick calendar")
+    check.expect(f"the title holds today as a German short date: {calendar.name!r}",
+                 re.fullmatch(r"Aktuelles Datum - \d\d\.\d\d\.\d\d", calendar.name) is not None)
     check.expect(f"the heads start with Monday's: {heads(calendar)}", heads(calendar) == list("MDMDFSS"))
     check.expect('the grid is named "Februar 2016"', check.named(calendar, "Februar 2016") is not None)
     check.wait_for(lambda: check.focused(calendar), "the focus on a day")

@@ -89,7 +89,7 @@
     <name>DatePick</name>
     <message>
         <source>Current Date - %1</source>
-        <translation>Heute - %1</translation>
+        <translation>Aktuelles Datum - %1</translation>
     </message>
 </context>
 <context>

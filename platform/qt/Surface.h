@@ -21,13 +21,22 @@ class Surface : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // Places a child, or moves one placed before.
     void place(QWidget* child, const IRectangle& rect)
     {
-        m_children.push_back({ child, rect, nullptr });
+        const auto placed = std::find_if(m_children.begin(), m_children.end(),
+            [child](const Placed& p) { return p.widget.data() == child; });
+        if (placed == m_children.end())
+            m_children.push_back({ child, rect, nullptr });
+        else
+            placed->rect = rect;
         // Controls keep the size they were given; a fixed size also spares Qt a layout
         // request on every text change.
         child->setFixedSize(rect.width(), rect.height());
-        child->setGeometry(toQt(rect));
+        if (placed == m_children.end())
+            child->setGeometry(toQt(rect));
+        else
+            relayout();
     }
 
     // Moves placed children into one group widget that just covers them; they keep their

@@ -89,6 +89,18 @@ TEST(DatePick, WithoutADateItOpensOnToday)
     EXPECT_EQ(pick.picked, DateValue(12, 16, 2026));
 }
 
+TEST(DatePick, ADateTypedInTheGridAndTwoEntersAreTwelveKeys)
+{
+    const std::string keys = "1985-03-14";
+    const Pick pick(opening(std::nullopt), [&keys](QWidget&) {
+        for (const char key : keys)
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(key)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(pick.picked, DateValue(3, 14, 1985));
+}
+
 TEST(DatePick, EscapeOrClosingTheWindowGivesNoDay)
 {
     const Pick escaped(opening(DateValue(12, 31, 9999)), [](QWidget&) { key(Qt::Key_Escape); });

@@ -1,0 +1,322 @@
+#include "calendar/CalCtrl.h"
+#include "calendar/CalReset.h"
+#include "picker/Calendar.h"
+#include "platform/Application.h"
+#include "platform/ChoiceList.h"
+#include "platform/ControlGroup.h"
+#include "platform/NumberField.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "platform/TextField.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+#include "support/FixedToday.h"
+#include "support/GuiHelpers.h"
+#include "support/MonthShape.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A calendar as --pick opens one on 17 December 2026, driven as a user would.
+struct OpenCalendar {
+    FixedToday today { 2026, 12, 17 };
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar& calendar;
+
+    explicit OpenCalendar(DateValue day = DateValue(12, 17, 2026), DateRange range = {})
+        : calendar(*factory.create())
+    {
+        calendar.showDay(day);
+        calendar.setRange(range);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == calendar.widget(); }))
+            << "the calendar has the keyboard";
+    }
+    ~OpenCalendar()
+    {
+        if (!calendar.isClosed())
+            calendar.close();
+        settle();
+    }
+
+    // Keys as the focused control receives them; each character of `text` is one key.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClick(target, key, modifiers);
+    }
+    static void type(const std::string& text)
+    {
+        for (const char c : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr) << "nothing has the focus";
+            QTest::keyClicks(target, QString(QChar(c)));
+        }
+    }
+    std::string focusedDay() const
+    {
+        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+            if (calendar.buttonForCell(cell).hasFocus())
+                return calendar.buttonForCell(cell).text() + " " + calendar.grid().name();
+        }
+        return "no day has the focus";
+    }
+    QMenu& monthMenu() const { return *static_cast<QMenu*>(calendar.monthList().widget()); }
+};
+
+// The grid shows the month of `shown` whole, and nothing else.
+void expectMonth(const Calendar& calendar, DateValue shown)
+{
+    EXPECT_EQ(calendar.calCtrl().date(), DateValue(shown.month(), 1, shown.year()));
+    const MonthShape shape = MonthShape::of(shown.year(), shown.month());
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        EXPECT_EQ(calendar.buttonForCell(cell).text(), shape.cellText(cell)) << cell;
+        EXPECT_EQ(calendar.buttonForCell(cell).isEnabled(), shape.contains(cell)) << cell;
+    }
+}
+
+TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
+{
+    OpenCalendar open;
+    OpenCalendar::type("1");
+    ASSERT_TRUE(open.calendar.isTypingDate());
+    EXPECT_TRUE(open.calendar.dateEntry().hasFocus());
+    EXPECT_EQ(open.calendar.dateEntry().text(), "1") << "the entry holds the digit that opened it";
+    EXPECT_FALSE(open.calendar.monthLabel().isVisible()) << "the entry takes the month name's place";
+    EXPECT_TRUE(open.calendar.entryMessage().isVisible());
+    OpenCalendar::type("985-03-14");
+    OpenCalendar::press(Qt::Key_Return);
+    EXPECT_FALSE(open.calendar.isTypingDate());
+    EXPECT_EQ(open.focusedDay(), "14 March 1985");
+    expectMonth(open.calendar, DateValue(3, 14, 1985));
+    EXPECT_TRUE(open.calendar.monthLabel().isVisible());
+    OpenCalendar::press(Qt::Key_Return);
+    ASSERT_TRUE(open.calendar.isClosed());
+    EXPECT_EQ(open.calendar.calyyyymmddString(), "19850314");
+}
+
+TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
+{
+    struct Case {
+        const char* typed;
+        const char* named; // what the message must hold
+    };
+    const Case cases[] = {
+        { "2026-02-30", "2026-02-30" },
+        { "12345", "1985-03-14" }, // no date: the message shows the forms
+        { "2026-11-01", "2026-11-10" }, // before --min: the message names the first day
+        { "14.3.85", "14.3.85" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
+        OpenCalendar::type(c.typed);
+        OpenCalendar::press(Qt::Key_Return);
+        EXPECT_TRUE(open.calendar.isTypingDate());
+        EXPECT_TRUE(open.calendar.dateEntry().hasFocus());
+        expectMonth(open.calendar, DateValue(12, 1, 2026));
+        const std::string message = open.calendar.entryMessage().text();
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_TRUE(open.calendar.entryMessage().isVisible());
+        EXPECT_EQ(open.calendar.entryMessage().heightNeeded() <= CalendarLayout::entryMessage.height(), true)
+            << "the message fits its two lines: " << message;
+        EXPECT_EQ(open.calendar.dateEntry().accessibleDescription(), message);
+        EXPECT_EQ(open.calendar.lastAnnouncement(), message);
+        // Escape closes the entry, and only the entry.
+        OpenCalendar::press(Qt::Key_Escape);
+        EXPECT_FALSE(open.calendar.isTypingDate());
+        EXPECT_FALSE(open.calendar.isClosed());
+        EXPECT_EQ(open.focusedDay(), "17 December 2026");
+    }
+}
+
+TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
+{
+    OpenCalendar open;
+    OpenCalendar::type("19");
+    ASSERT_TRUE(open.calendar.isTypingDate());
+    QTest::mouseClick(open.calendar.buttonForCell(10).widget(), Qt::LeftButton);
+    EXPECT_FALSE(open.calendar.isTypingDate());
+    EXPECT_TRUE(open.calendar.isClosed()) << "the click chose its day";
+    EXPECT_EQ(open.calendar.calyyyymmddString(), "20261208");
+}
+
+TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsAreOneLayout)
+{
+    // A reset, then the controller's layout: what the arrow's own press runs.
+    std::vector<std::string> byArrow, byList;
+    for (const bool useList : { false, true }) {
+        OpenCalendar open;
+        std::vector<std::string>& log = useList ? byList : byArrow;
+        Recorder controller("calCtrl", &log);
+        Recorder reset("calReset", &log);
+        controller.startWatching(open.calendar.calCtrl());
+        reset.startWatching(open.calendar.calReset());
+        if (useList) {
+            click(open.calendar.monthLabel());
+            ASSERT_TRUE(open.calendar.monthList().isOpen());
+            OpenCalendar::press(Qt::Key_Up);
+            OpenCalendar::press(Qt::Key_Return);
+            settle();
+        } else {
+            click(open.calendar.prevMonthButton());
+        }
+        EXPECT_EQ(open.focusedDay(), "17 November 2026");
+    }
+    ASSERT_FALSE(byArrow.empty());
+    EXPECT_EQ(byList.front(), "calReset:CalReset::resetBttns");
+    EXPECT_EQ(byList, byArrow);
+
+    OpenCalendar open(DateValue(12, 17, 9026));
+    Recorder controller, reset;
+    controller.startWatching(open.calendar.calCtrl());
+    reset.startWatching(open.calendar.calReset());
+    OpenCalendar::type("8026-12-17");
+    OpenCalendar::press(Qt::Key_Return);
+    EXPECT_EQ(reset.count(CalReset::resetBttnsId), 1);
+    EXPECT_EQ(controller.count(CalCtrl::monthNameId), 1);
+    EXPECT_EQ(controller.count(CalCtrl::yearStringId), 1);
+    EXPECT_EQ(open.focusedDay(), "17 December 8026");
+    expectMonth(open.calendar, DateValue(12, 1, 8026));
+}
+
+TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
+{
+    OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
+    click(open.calendar.monthLabel());
+    ASSERT_TRUE(open.calendar.monthList().isOpen());
+    const QList<QAction*> months = open.monthMenu().actions();
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(months[2]->text(), "March");
+    EXPECT_EQ(open.monthMenu().activeAction(), months[11]) << "December, the month shown, is highlighted";
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(months[month - 1]->isEnabled(), month >= 11) << month;
+    OpenCalendar::press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(open.calendar.monthList().isOpen());
+    EXPECT_FALSE(open.calendar.isClosed()) << "Escape closed the list, not the calendar";
+    EXPECT_EQ(open.focusedDay(), "17 December 2026");
+
+    // By keyboard: Alt+M; a day outside the range gives way to the range's nearest.
+    OpenCalendar::press(Qt::Key_Home); // 1 December
+    OpenCalendar::press(Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(open.calendar.monthList().isOpen());
+    OpenCalendar::press(Qt::Key_Up);
+    OpenCalendar::press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(open.focusedDay(), "10 November 2026");
+    EXPECT_EQ(open.calendar.monthLabel().text().find("November") != std::string::npos, true);
+}
+
+TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
+{
+    OpenCalendar open(DateValue(3, 31, 2024));
+    click(open.calendar.yearLabel());
+    ASSERT_TRUE(open.calendar.isTypingYear());
+    EXPECT_TRUE(open.calendar.yearField().hasFocus());
+    EXPECT_EQ(open.calendar.yearField().value(), 2024);
+    // Up and Down show each year as they step.
+    OpenCalendar::press(Qt::Key_Down);
+    expectMonth(open.calendar, DateValue(3, 1, 2023));
+    OpenCalendar::type("1985");
+    expectMonth(open.calendar, DateValue(3, 1, 2023)) << "a year being typed is no year yet";
+    OpenCalendar::press(Qt::Key_Return);
+    EXPECT_FALSE(open.calendar.isTypingYear());
+    EXPECT_TRUE(open.calendar.yearLabel().isVisible());
+    EXPECT_EQ(open.focusedDay(), "31 March 1985");
+
+    OpenCalendar::press(Qt::Key_Y, Qt::AltModifier);
+    ASSERT_TRUE(open.calendar.isTypingYear());
+    OpenCalendar::press(Qt::Key_Up);
+    OpenCalendar::press(Qt::Key_Up);
+    expectMonth(open.calendar, DateValue(3, 1, 1987));
+    OpenCalendar::press(Qt::Key_Escape);
+    EXPECT_FALSE(open.calendar.isTypingYear());
+    EXPECT_FALSE(open.calendar.isClosed());
+    EXPECT_EQ(open.focusedDay(), "31 March 1985");
+}
+
+TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)
+{
+    OpenCalendar open(DateValue(2, 29, 2024), DateRange { DateValue(6, 1, 2020), DateValue(12, 31, 2027) });
+    click(open.calendar.yearLabel());
+    OpenCalendar::type("2025");
+    OpenCalendar::press(Qt::Key_Return);
+    EXPECT_EQ(open.focusedDay(), "28 February 2025");
+    click(open.calendar.yearLabel());
+    OpenCalendar::type("1985");
+    OpenCalendar::press(Qt::Key_Return);
+    EXPECT_EQ(open.focusedDay(), "28 February 2025") << "a year outside the range is refused";
+    click(open.calendar.yearLabel());
+    for (int i = 0; i < 8; ++i)
+        OpenCalendar::press(Qt::Key_Down);
+    OpenCalendar::press(Qt::Key_Return);
+    EXPECT_EQ(open.focusedDay(), "1 June 2020") << "the range's first year, at its first day";
+}
+
+TEST(TodayKey, CtrlHomeShowsTodayOrTheNearestDayAllowed)
+{
+    {
+        OpenCalendar open(DateValue(3, 14, 1985));
+        OpenCalendar::press(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(open.focusedDay(), "17 December 2026");
+        expectMonth(open.calendar, DateValue(12, 1, 2026));
+    }
+    OpenCalendar open(DateValue(3, 14, 1985), DateRange { DateValue(1, 1, 1980), DateValue(6, 30, 1990) });
+    OpenCalendar::press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(open.focusedDay(), "30 June 1990");
+}
+
+TEST(WeekNumbers, EachRowShowsItsIsoWeekNamedForTheScreenReader)
+{
+    OpenCalendar open;
+    const int widthBefore = open.calendar.widget()->width();
+    const IRectangle firstDay = open.calendar.buttonForCell(1).rect();
+    open.calendar.showWeekNumbers();
+    EXPECT_EQ(open.calendar.widget()->width(), widthBefore + CalendarLayout::weekColumnWidth);
+    EXPECT_EQ(open.calendar.buttonForCell(1).rect().minimum().x, firstDay.minimum().x + CalendarLayout::weekColumnWidth);
+    // December 2026 from Sunday: each row's Monday, 30 November to 28 December.
+    const char* const weeks[] = { "49", "50", "51", "52", "53", "" };
+    for (int row = 1; row <= 6; ++row) {
+        const StaticText& label = *open.calendar.weekNumberLabel(row);
+        EXPECT_EQ(label.text(), weeks[row - 1]) << row;
+        EXPECT_EQ(label.accessibleName(), *weeks[row - 1] ? "week " + std::string(weeks[row - 1]) : "") << row;
+    }
+    OpenCalendar::press(Qt::Key_PageDown);
+    EXPECT_EQ(open.calendar.weekNumberLabel(1)->text(), "53") << "January 2027 opens in 2026's last week";
+    EXPECT_EQ(open.calendar.weekNumberLabel(2)->text(), "1");
+}
+
+TEST(Prompt, ThePromptWrapsAboveTheCalendarAndDescribesTheWindow)
+{
+    OpenCalendar open;
+    const QSize before = open.calendar.widget()->size();
+    const std::string text = "Choose the day of the delivery. The depot is closed on Sundays and on public holidays.";
+    open.calendar.setPrompt(text);
+    const StaticText& prompt = *open.calendar.prompt();
+    EXPECT_EQ(prompt.text(), text);
+    EXPECT_EQ(open.calendar.accessibleDescription(), text);
+    EXPECT_EQ(open.calendar.widget()->width(), before.width());
+    EXPECT_GT(open.calendar.widget()->height(), before.height() + prompt.widget()->fontMetrics().height())
+        << "more than one line";
+    EXPECT_GE(prompt.widget()->height(), prompt.widget()->heightForWidth(prompt.widget()->width()));
+    // Above every control, inside the window.
+    const QRect promptPlace = prompt.widget()->geometry();
+    EXPECT_GE(promptPlace.top(), 0);
+    EXPECT_LE(promptPlace.bottom(), open.calendar.prevMonthButton().widget()->geometry().top());
+    // Markup is shown as written.
+    open.calendar.setPrompt("<b>bold</b>");
+    EXPECT_EQ(static_cast<QLabel*>(prompt.widget())->textFormat(), Qt::PlainText);
+}
+
+} // namespace
