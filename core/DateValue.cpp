@@ -107,6 +107,16 @@ std::string DateValue::fullName() const
     return weekdayName() + " " + std::to_string(day()) + " " + monthName() + " " + std::to_string(year());
 }
 
+int DateValue::isoWeekOf(sys_days when)
+{
+    // A week belongs to the year of its Thursday; that year's week 1 holds its first Thursday.
+    const sys_days thursday = when - (weekday(when) - Monday) + days(3);
+    const sys_days newYear = sys_days(year_month_day(thursday).year() / January / 1);
+    return static_cast<int>((thursday - newYear).count() / 7) + 1;
+}
+
+int DateValue::isoWeek() const { return isoWeekOf(sys_days(ymd())); }
+
 year_month_day DateValue::ymd() const
 {
     return year_month_day(sys_days(std::chrono::days(static_cast<long long>(m_julianDay) - unixEpochJulianDay)));

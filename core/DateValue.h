@@ -37,6 +37,12 @@ public:
     static std::string weekdayName(unsigned weekdayIndex);
     // The date as a person says it: "Wednesday 16 December 2026".
     std::string fullName() const;
+    // The ISO 8601 week, 1 to 53: weeks run from Monday, and a year's first week is the one
+    // that holds its first Thursday, so the first days of January may lie in the week before.
+    int isoWeek() const;
+    // The same for any day chrono counts, such as the days just outside the supported dates
+    // that the month grid shows around January 1000 and December 9999.
+    static int isoWeekOf(std::chrono::sys_days day);
 
     DateValue& addDays(long long days);
     DateValue& subtractDays(long long days);

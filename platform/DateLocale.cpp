@@ -125,3 +125,13 @@ std::string DateLocale::monthAndYear(DateValue day) const
     locale.setNumberOptions(QLocale::OmitGroupSeparator); // a year, not an amount: "2016"
     return (locale.standaloneMonthName(day.month()) + QLatin1Char(' ') + locale.toString(day.year())).toStdString();
 }
+
+std::string DateLocale::numericDatePattern() const
+{
+    return m_name.empty() ? std::string("MM-dd-yy") : toolkitLocale(m_name).dateFormat(QLocale::ShortFormat).toStdString();
+}
+
+std::string DateLocale::shortDate(DateValue day) const
+{
+    return m_name.empty() ? day.asString() : toolkitLocale(m_name).toString(toQt(day), QLocale::ShortFormat).toStdString();
+}

@@ -45,6 +45,12 @@ public:
     std::string dayName(DateValue day) const;
     // A month as a screen reader says it: "Februar 2016".
     std::string monthAndYear(DateValue day) const;
+    // The toolkit's short date pattern, which gives the order a typed date is read in:
+    // "dd.MM.yy", "M/d/yy"; the calendar's own is "MM-dd-yy".
+    std::string numericDatePattern() const;
+    // `day` as the locale writes a short date: "17.12.26", "12/17/26"; the calendar's own
+    // as DateValue::asString(), "12-17-26".
+    std::string shortDate(DateValue day) const;
 
 private:
     explicit DateLocale(std::string name) : m_name(std::move(name)) { }

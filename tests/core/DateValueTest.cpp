@@ -79,6 +79,36 @@ TEST(DateValue, MonthLengthsFollowGregorianLeapYears)
     EXPECT_THROW(DateValue::daysInMonth(13, 2001), IException);
 }
 
+TEST(DateValue, IsoWeeksBelongToTheYearOfTheirThursday)
+{
+    struct WeekCase {
+        int year, month, day, week;
+    };
+    // From ISO week tables; the first days of January may lie in the week before.
+    const WeekCase cases[] = {
+        { 2026, 12, 17, 51 },
+        { 2021, 1, 3, 53 }, // Sunday of 2020's last week
+        { 2021, 1, 4, 1 },
+        { 2024, 12, 30, 1 }, // Monday of 2025's first week
+        { 2020, 12, 31, 53 },
+        { 2023, 1, 1, 52 },
+        { 2015, 12, 28, 53 },
+        { 1000, 1, 1, 1 }, // a Wednesday: its week began in 999
+        { 9999, 12, 31, 52 }, // a Friday: its week ends in 10000
+    };
+    for (const WeekCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        EXPECT_EQ(DateValue(c.month, c.day, c.year).isoWeek(), c.week);
+    }
+    // Around every new year the C library's %V agrees, day by day.
+    for (const int year : { 1000, 1582, 1999, 2000, 2004, 2009, 2010, 2015, 2016, 2020, 2021, 2026, 2027, 9998 }) {
+        for (DateValue day(12, 20, year); day != DateValue(1, 12, year + 1); day.addDays(1)) {
+            SCOPED_TRACE(day.asString());
+            EXPECT_EQ(day.isoWeek(), std::stoi(libraryWrites(day, "%V")));
+        }
+    }
+}
+
 TEST(DateValue, MonthNamesAreFullEnglishNames)
 {
     EXPECT_EQ(DateValue::monthName(1), "January");

@@ -1,4 +1,5 @@
 #include "calendar/CalCtrl.h"
+#include "calendar/TypedDate.h"
 #include "picker/Calendar.h"
 #include "platform/ControlGroup.h"
 #include "platform/DateLocale.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
@@ -96,6 +98,52 @@ TEST(CalendarLocale, TheCalendarsOwnTextsComeFromTheUsersCatalog)
     EXPECT_EQ(german.calendar->prevMonthButton().widget()->accessibleName(), "Vorheriger Monat");
     EXPECT_EQ(german.calendar->nextYearButton().widget()->toolTip(), "Nächstes Jahr (Umschalt+Bild ab)");
     EXPECT_EQ(german.calendar->grid().name(), "Februar 2016");
+}
+
+TEST(CalendarLocale, TheShortDateGivesTheOrderATypedDateIsReadIn)
+{
+    const struct {
+        const char* locale;
+        const char* pattern;
+        const char* shortDate; // 17 December 2026
+        const char* typed; // 14 March 1985
+        TypedDate::Verdict shortDateRead;
+    } cases[] = {
+        { "de_DE", "dd.MM.yy", "17.12.26", "14.03.1985", TypedDate::Verdict::twoDigitYear },
+        { "en_US", "M/d/yy", "12/17/26", "3/14/1985", TypedDate::Verdict::twoDigitYear },
+        { "en_GB", "dd/MM/yyyy", "17/12/2026", "14/3/1985", TypedDate::Verdict::date },
+        { "ja_JP", "yyyy/MM/dd", "2026/12/17", "1985/3/14", TypedDate::Verdict::date },
+        { "C", "MM-dd-yy", "12-17-26", "03-14-1985", TypedDate::Verdict::twoDigitYear },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const DateLocale locale = DateLocale::named(c.locale).value();
+        EXPECT_EQ(locale.numericDatePattern(), c.pattern);
+        EXPECT_EQ(locale.shortDate(DateValue(12, 17, 2026)), c.shortDate);
+        const TypedDate typed(locale.numericDatePattern());
+        EXPECT_EQ(typed.read(c.typed).date, DateValue(3, 14, 1985));
+        const TypedDate::Reading own = typed.read(locale.shortDate(DateValue(12, 17, 2026)));
+        EXPECT_EQ(own.verdict, c.shortDateRead);
+        if (c.shortDateRead == TypedDate::Verdict::date) {
+            EXPECT_EQ(own.date, DateValue(12, 17, 2026));
+        }
+    }
+}
+
+// Whatever the toolkit's short date looks like, quoted words, right-to-left marks or a
+// month's name, the form the hints show reads back as the day.
+TEST(CalendarLocale, EveryLocalesTypedFormReadsBack)
+{
+    const DateValue days[] = { DateValue(1, 1, 1000), DateValue(3, 4, 1985), DateValue(12, 31, 9999) };
+    for (const QLocale& toolkit : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const std::optional<DateLocale> locale = DateLocale::named(toolkit.name().toStdString());
+        ASSERT_TRUE(locale) << toolkit.name().toStdString();
+        const TypedDate typed(locale->numericDatePattern());
+        for (const DateValue day : days) {
+            SCOPED_TRACE(locale->name() + " " + locale->numericDatePattern() + " " + typed.localeForm(day));
+            EXPECT_EQ(typed.read(typed.localeForm(day)).date, day);
+        }
+    }
 }
 
 TEST(CalendarLocale, RightToLeftTheArrowKeysMoveAsTheyPoint)
