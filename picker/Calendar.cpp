@@ -75,12 +75,6 @@ Calendar::~Calendar()
     m_parts.release();
 }
 
-template <class Control>
-Control* Calendar::makeControl(unsigned long idOffset, const IRectangle& place)
-{
-    return &m_parts.make<Control>(partWindowId + idOffset, m_clientCanvas, m_clientCanvas, place);
-}
-
 void Calendar::makeControls()
 {
     m_clientCanvas = &m_parts.make<Canvas>(clientWindowId, this, this);
@@ -194,6 +188,7 @@ bool Calendar::makeConnections()
         startWatchingFor(*arrow, PushButton::buttonPressedId);
     startWatchingFor(*m_monthLabel, StaticText::clickedId);
     startWatchingFor(*m_yearLabel, StaticText::clickedId);
+    m_monthList->enableNotification();
     startWatchingFor(*m_monthList, ChoiceList::choiceMadeId);
     startWatchingFor(*m_dateEntry, TextField::focusLostId);
     startWatchingFor(*m_yearField, NumberField::valueChangedId);

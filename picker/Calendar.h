@@ -144,7 +144,10 @@ protected:
 private:
     // Construction (Calendar.cpp): the controls from the layout tables, then their texts.
     template <class Control>
-    Control* makeControl(unsigned long idOffset, const IRectangle& place);
+    Control* makeControl(unsigned long idOffset, const IRectangle& place)
+    {
+        return &m_parts.make<Control>(partWindowId + idOffset, m_clientCanvas, m_clientCanvas, place);
+    }
     void makeControls();
     void showPlaceholders();
 
@@ -246,7 +249,7 @@ private:
     enum class Editing { nothing, date, year };
     Editing m_editing { Editing::nothing };
     // The month shown when the year's field opened, for Escape.
-    DateValue m_beforeYearField;
+    DateValue m_beforeYearField { 1, 1, DateValue::minimumYear };
     std::array<StaticText*, 6> m_weekNumbers {};
     StaticText* m_prompt { nullptr };
     // The client area as designed, with the week numbers' column but without the prompt.

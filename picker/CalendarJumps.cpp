@@ -8,6 +8,7 @@
 #include "calendar/GridFocus.h"
 #include "calendar/TypedDate.h"
 #include "core/IException.h"
+#include "platform/Canvas.h"
 #include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
 #include "platform/NumberField.h"

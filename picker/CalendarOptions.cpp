@@ -4,6 +4,7 @@
 
 #include "calendar/CalCtrl.h"
 #include "calendar/WeekNumbers.h"
+#include "platform/Canvas.h"
 #include "platform/NumberField.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"

@@ -26,7 +26,14 @@ ChoiceList::ChoiceList(IWindow& anchor)
     if (!m_handle->anchor)
         return;
     // A child of the anchor's window, so it goes with it; a popup all the same.
-    m_handle->menu = new QMenu(m_handle->anchor->window());
+    QWidget* const window = m_handle->anchor->window();
+    m_handle->menu = new QMenu(window);
+    // The keyboard goes back to the window the list popped up over, whatever the platform
+    // makes of a closing popup.
+    QObject::connect(m_handle->menu, &QMenu::aboutToHide, window, [window = QPointer<QWidget>(window)] {
+        if (window && window->isVisible())
+            window->activateWindow();
+    }, Qt::QueuedConnection);
 }
 
 ChoiceList::~ChoiceList()

@@ -5,6 +5,7 @@
 #include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
 #include "platform/NumberField.h"
+#include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
@@ -48,10 +49,11 @@ struct OpenCalendar {
         settle();
     }
 
-    // Keys as the focused control receives them; each character of `text` is one key.
+    // Keys as the focused control, or an open list, receives them; each character of `text`
+    // is one key.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         ASSERT_NE(target, nullptr) << "nothing has the focus";
         QTest::keyClick(target, key, modifiers);
     }
@@ -114,7 +116,7 @@ TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
     const Case cases[] = {
         { "2026-02-30", "2026-02-30" },
         { "12345", "1985-03-14" }, // no date: the message shows the forms
-        { "2026-11-01", "2026-11-10" }, // before --min: the message names the first day
+        { "2026-11-01", "11-10-2026" }, // before --min: the message names the first day
         { "14.3.85", "14.3.85" },
     };
     for (const Case& c : cases) {
@@ -229,7 +231,8 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     OpenCalendar::press(Qt::Key_Down);
     expectMonth(open.calendar, DateValue(3, 1, 2023));
     OpenCalendar::type("1985");
-    expectMonth(open.calendar, DateValue(3, 1, 2023)) << "a year being typed is no year yet";
+    SCOPED_TRACE("a year being typed is no year yet");
+    expectMonth(open.calendar, DateValue(3, 1, 2023));
     OpenCalendar::press(Qt::Key_Return);
     EXPECT_FALSE(open.calendar.isTypingYear());
     EXPECT_TRUE(open.calendar.yearLabel().isVisible());

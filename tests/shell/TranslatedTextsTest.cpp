@@ -192,9 +192,9 @@ TEST(TranslatedTexts, EveryTextAUserMeetsIsInTheLanguageWithWhatItWasFilledWith)
     });
 }
 
-// A title bar gives the title the window's width less its buttons: a window menu, minimise,
-// maximise and close, about 24 pixels each, and a margin at either end.
-constexpr int titleBarButtonsWidth = 4 * 24 + 2 * 8;
+// A title bar gives the title the window's width less its buttons: a window menu, minimise
+// and close (a calendar offers no maximise), about 24 pixels each, and a margin at either end.
+constexpr int titleBarButtonsWidth = 3 * 24 + 2 * 8;
 
 // The calendar's width as it is shown, at whatever size the font gives it.
 int calendarWidth()
