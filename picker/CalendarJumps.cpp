@@ -155,8 +155,12 @@ void Calendar::openDateEntry(char first)
     m_editing = Editing::date;
     const TypedDate reader(m_locale.numericDatePattern(), m_range);
     const DateValue example(3, 14, 1985);
-    const std::string forms = filled(translated("Calendar", "Type a date as %1, %2 or %3."),
-        { example.formatted("%Y-%m-%d"), example.formatted("%Y%m%d"), reader.localeForm(example) });
+    const std::string iso = example.formatted("%Y-%m-%d"), digits = example.formatted("%Y%m%d");
+    const std::string local = reader.localeForm(example);
+    // A locale whose own form is ISO's names it once.
+    const std::string forms = local == iso
+        ? filled(translated("Calendar", "Type a date as %1 or %2."), { iso, digits })
+        : filled(translated("Calendar", "Type a date as %1, %2 or %3."), { iso, digits, local });
     m_entryMessage->setText(forms.c_str());
     m_dateEntry->setAccessibleDescription(
         forms + " " + translated("Calendar", "Enter shows it, Escape goes back to the days."));

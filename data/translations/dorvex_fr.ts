@@ -65,6 +65,58 @@
         <source>, today</source>
         <translation>, aujourd&apos;hui</translation>
     </message>
+    <message>
+        <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the month (Alt+M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click or press Alt+M for the list of months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the year (Alt+Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a date as %1 or %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a date as %1, %2 or %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter shows it, Escape goes back to the days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -215,16 +267,20 @@ Code de sortie :
         <translation>Le titre de la fenêtre : celui de la fenêtre principale, ou avec --pick celui de la fenêtre du calendrier</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
+        <source>With --pick: show the ISO 8601 week number of each row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --pick: show TEXT as a prompt above the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Utilisation : dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE]]
-Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select Date » ouvre un calendrier.
-
-Options :
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -279,6 +335,37 @@ Options :
     <message>
         <source>; run it on a desktop, under &apos;xvfb-run -a&apos;, or with &apos;-platform offscreen&apos;</source>
         <translation> ; lancez-le depuis un bureau, sous &apos;xvfb-run -a&apos; ou avec &apos;-platform offscreen&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TypedDate</name>
+    <message>
+        <source>%1 is no date. Type it as %2 or %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no date. Type it as %2, %3 or %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no day %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type the year with all four digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the calendar&apos;s years run from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is before the first day allowed, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is after the last day allowed, %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
