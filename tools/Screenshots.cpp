@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
+#include "platform/ChoiceList.h"
+#include "platform/StaticText.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "shell/CalendarVariable.h"
@@ -16,6 +18,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
@@ -32,6 +37,36 @@ bool save(const IWindow& window, const QString& path)
     // The pictures are committed: the tightest compression keeps them small.
     constexpr int smallestFile = 0;
     const bool saved = window.widget()->grab().save(path, "PNG", smallestFile);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
+    return saved;
+}
+
+// Keys as a user types them, to whatever has the focus.
+void type(const QString& keys)
+{
+    for (const QChar key : keys) {
+        const int code = key.isDigit() ? Qt::Key_0 + key.digitValue() : key.unicode();
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
+        QApplication::sendEvent(QApplication::focusWidget(), &down);
+    }
+    QApplication::processEvents();
+}
+
+// The window with the popup open over it, as the screen shows them together.
+bool saveWithPopup(const IWindow& window, const QWidget& popup, const QString& path)
+{
+    QApplication::processEvents();
+    QPixmap picture = window.widget()->grab();
+    const QPoint offset = popup.mapToGlobal(QPoint()) - window.widget()->mapToGlobal(QPoint());
+    // Grown to hold the popup where it reaches past the window.
+    QPixmap whole(picture.size().expandedTo(QSize(offset.x() + popup.width(), offset.y() + popup.height())));
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(offset, const_cast<QWidget&>(popup).grab());
+    painter.end();
+    constexpr int smallestFile = 0;
+    const bool saved = whole.save(path, "PNG", smallestFile);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
     return saved;
 }
@@ -103,6 +138,36 @@ int main(int argc, char** argv)
     QApplication::setFont(designFont);
     QApplication::setPalette(designPalette);
     IWindow::setSizeScale(SizeScale());
+
+    // The ways straight to a date, in --pick: a date being typed, the list of months, and the
+    // week numbers under a prompt.
+    {
+        DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+        Calendar& typing = *factory.create();
+        typing.widget()->activateWindow();
+        QApplication::setActiveWindow(typing.widget());
+        typing.buttonForCell(18).widget()->setFocus();
+        type("1985-03-14");
+        ok = save(typing, folder + "/typed-date.png") && ok;
+        typing.close();
+
+        Calendar& listing = *factory.create();
+        listing.widget()->activateWindow();
+        QApplication::setActiveWindow(listing.widget());
+        QWidget* monthName = listing.monthLabel().widget();
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(monthName->rect().center()),
+            QPointF(monthName->mapToGlobal(monthName->rect().center())), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(monthName, &click);
+        ok = saveWithPopup(listing, *listing.monthList().widget(), folder + "/month-list.png") && ok;
+        listing.monthList().widget()->close();
+        listing.close();
+
+        Calendar& weeks = *factory.create();
+        weeks.showWeekNumbers().setPrompt("Choose the day of the delivery. The depot is closed on Sundays.");
+        ok = save(weeks, folder + "/week-numbers.png") && ok;
+        weeks.close();
+        QApplication::processEvents();
+    }
 
     // --pick in German, Hebrew, Japanese and Arabic, on 10 February 2016.
     for (const char* locale : { "de_DE", "he_IL", "ja_JP", "ar_EG" }) {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -323,3 +324,89 @@ TEST(Prompt, ThePromptWrapsAboveTheCalendarAndDescribesTheWindow)
 }
 
 } // namespace
+
+// The fewest inputs to a date from 17 December 2026, as the README's table counts them: a
+// key or chord is one, each typed character one, each click one.
+TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
+{
+    using Input = std::function<void(const Calendar&)>;
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return Input([k, m](const Calendar&) { OpenCalendar::press(k, m); });
+    };
+    const auto typed = [](const std::string& text) {
+        std::vector<Input> keys;
+        for (const char c : text)
+            keys.push_back([c](const Calendar&) { OpenCalendar::type(std::string(1, c)); });
+        return keys;
+    };
+    const auto clickOn = [](std::function<const IWindow&(const Calendar&)> control) {
+        return Input([control](const Calendar& calendar) {
+            click(control(calendar));
+            settle();
+        });
+    };
+    const auto month = [](int number) {
+        return Input([number](const Calendar& calendar) {
+            QMenu& menu = *static_cast<QMenu*>(calendar.monthList().widget());
+            QAction* action = menu.actions().at(number - 1);
+            QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(action).center());
+            settle();
+        });
+    };
+    const auto day = [](int number) {
+        return Input([number](const Calendar& calendar) {
+            for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+                if (calendar.buttonForCell(cell).text() == std::to_string(number)) {
+                    click(calendar.buttonForCell(cell));
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no cell shows " << number;
+        });
+    };
+    const auto monthName = clickOn([](const Calendar& c) -> const IWindow& { return c.monthLabel(); });
+    const auto year = clickOn([](const Calendar& c) -> const IWindow& { return c.yearLabel(); });
+    const auto nextMonth = clickOn([](const Calendar& c) -> const IWindow& { return c.nextMonthButton(); });
+    const auto join = [](std::vector<std::vector<Input>> parts) {
+        std::vector<Input> all;
+        for (auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+
+    struct Row {
+        const char* target;
+        DateValue opensOn; // where the user is when they start
+        std::vector<Input> keys, mouse; // the mouse's row may type the year, as the README says
+        std::size_t keyCount, mouseClicks, mouseTyped;
+        const char* chosen;
+    };
+    const Row rows[] = {
+        { "a birth date", DateValue(12, 17, 2026),
+            join({ typed("1985-03-14"), { key(Qt::Key_Return), key(Qt::Key_Return) } }),
+            join({ { monthName, month(3), year }, typed("1985"), { key(Qt::Key_Return), day(14) } }), 12, 4, 5,
+            "19850314" },
+        { "today again, after browsing to March 1985", DateValue(3, 14, 1985),
+            { key(Qt::Key_Home, Qt::ControlModifier), key(Qt::Key_Return) },
+            join({ { monthName, month(12), year }, typed("2026"), { key(Qt::Key_Return), day(17) } }), 2, 4, 5,
+            "20261217" },
+        { "2027-01-05", DateValue(12, 17, 2026),
+            { key(Qt::Key_PageDown), key(Qt::Key_Up), key(Qt::Key_Up), key(Qt::Key_Right), key(Qt::Key_Right),
+                key(Qt::Key_Return) },
+            { nextMonth, day(5) }, 6, 2, 0, "20270105" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.target);
+        EXPECT_EQ(row.keys.size(), row.keyCount);
+        EXPECT_EQ(row.mouse.size(), row.mouseClicks + row.mouseTyped);
+        for (const auto* inputs : { &row.keys, &row.mouse }) {
+            OpenCalendar open(row.opensOn);
+            for (const Input& input : *inputs) {
+                ASSERT_FALSE(open.calendar.isClosed()) << "closed before its last input";
+                input(open.calendar);
+            }
+            ASSERT_TRUE(open.calendar.isClosed());
+            EXPECT_EQ(open.calendar.calyyyymmddString(), row.chosen);
+        }
+    }
+}

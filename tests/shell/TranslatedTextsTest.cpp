@@ -192,8 +192,9 @@ TEST(TranslatedTexts, EveryTextAUserMeetsIsInTheLanguageWithWhatItWasFilledWith)
     });
 }
 
-// A title bar gives the title the window's width less its buttons: a window menu, minimise
-// and close (a calendar offers no maximise), about 24 pixels each, and a margin at either end.
+// A window manager's title bar gives the title the window's width less its buttons: a window
+// menu, minimise and close (the calendar asks for no maximise), about 24 pixels each, and a
+// margin at either end. Qt's own bar on Wayland draws a maximise all the same (README).
 constexpr int titleBarButtonsWidth = 3 * 24 + 2 * 8;
 
 // The calendar's width as it is shown, at whatever size the font gives it.
