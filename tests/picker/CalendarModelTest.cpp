@@ -21,6 +21,8 @@
 #include <QTest>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -44,14 +46,18 @@ void PrintTo(const Setting& setting, std::ostream* out)
 
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 
-enum class Kind { key, wheel, arrow, cell };
+// Beside keys, the wheel and clicks, the direct ways to a date: a date typed in the grid and
+// Enter, Ctrl+Home, a month from the list, the year's field stepped and closed.
+enum class Kind { key, wheel, arrow, cell, typed, today, monthList, yearField };
 
 struct Input {
     Kind kind;
     Qt::Key key { Qt::Key_unknown };
     Qt::KeyboardModifiers modifiers { Qt::NoModifier };
     int wheelUnits { 0 }; // 120 a notch, up positive
-    int number { 0 }; // the arrow (0 to 3) or the cell (1 to 37)
+    int number { 0 }; // the arrow (0 to 3), the cell (1 to 37), the month (1 to 12) or the year's steps
+    std::string text {}; // a typed date
+    bool undo { false }; // the list or the field closed with Escape
 
     std::string describe() const
     {
@@ -61,6 +67,10 @@ struct Input {
         case Kind::wheel: text << "wheel " << (wheelUnits < 0 ? "down" : "up") << (modifiers ? "+shift" : ""); break;
         case Kind::arrow: text << "click arrow " << number; break;
         case Kind::cell: text << "click cell " << number; break;
+        case Kind::typed: text << "type " << this->text << " and Enter"; break;
+        case Kind::today: text << "Ctrl+Home"; break;
+        case Kind::monthList: text << "month list " << number << (undo ? " then Escape" : ""); break;
+        case Kind::yearField: text << "year field " << number << " steps" << (undo ? " then Escape" : ""); break;
         }
         return text.str();
     }
@@ -87,8 +97,8 @@ Input randomInput(std::mt19937& random)
 {
     // Weighted so that runs mostly browse, and a choice (which closes the window) comes
     // every few dozen inputs.
-    std::discrete_distribution<int> kind { 14, 4, 4, 3 };
-    switch (kind(random)) {
+    std::discrete_distribution<int> kind { 14, 4, 4, 3, 1, 1, 1, 1 };
+    switch (const int chosen = kind(random)) {
     case 0: {
         const auto& [key, modifiers] = keys.at(std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random));
         return { Kind::key, key, modifiers };
@@ -99,9 +109,23 @@ Input randomInput(std::mt19937& random)
         return { Kind::wheel, Qt::Key_unknown, shift ? Qt::ShiftModifier : Qt::NoModifier, down ? -120 : 120 };
     }
     case 2: return { Kind::arrow, Qt::Key_unknown, Qt::NoModifier, 0, std::uniform_int_distribution(0, 3)(random) };
-    default:
+    case 3:
         return { Kind::cell, Qt::Key_unknown, Qt::NoModifier, 0,
             std::uniform_int_distribution(1, CalCtrl::cellCount)(random) };
+    case 4: {
+        // Near the range and the supported dates' ends, with days a month may not have.
+        const int year = std::uniform_int_distribution(0, 3)(random) == 0 ? std::uniform_int_distribution(999, 10000)(random)
+                                                                         : std::uniform_int_distribution(2025, 2028)(random);
+        char text[32];
+        std::snprintf(text, sizeof text, "%d-%02d-%02d", year, std::uniform_int_distribution(1, 13)(random),
+            std::uniform_int_distribution(1, 31)(random));
+        return { Kind::typed, Qt::Key_unknown, Qt::NoModifier, 0, 0, text };
+    }
+    case 5: return { Kind::today };
+    default:
+        return { chosen == 6 ? Kind::monthList : Kind::yearField, Qt::Key_unknown, Qt::NoModifier, 0,
+            chosen == 6 ? std::uniform_int_distribution(1, 12)(random) : std::uniform_int_distribution(-3, 3)(random), {},
+            std::bernoulli_distribution(0.2)(random) };
     }
 }
 
@@ -162,11 +186,7 @@ public:
     void send(const Input& input)
     {
         switch (input.kind) {
-        case Kind::key: {
-            QWidget* target = QApplication::focusWidget();
-            QTest::keyClick(target ? target : m_calendar.widget(), input.key, input.modifiers);
-            break;
-        }
+        case Kind::key: press(input.key, input.modifiers); break;
         case Kind::wheel: turnWheel(m_calendar, input.wheelUnits, input.modifiers); break;
         case Kind::arrow: {
             const std::array<PictureButton*, 4> arrows { &m_calendar.prevMonthButton(), &m_calendar.nextMonthButton(),
@@ -175,10 +195,39 @@ public:
             break;
         }
         case Kind::cell: click(m_calendar.buttonForCell(input.number)); break;
+        case Kind::typed:
+            for (const char c : input.text)
+                QTest::keyClicks(QApplication::focusWidget(), QString(QChar(c)));
+            press(Qt::Key_Return);
+            break;
+        case Kind::today: press(Qt::Key_Home, Qt::ControlModifier); break;
+        case Kind::monthList:
+            click(m_calendar.monthLabel());
+            if (QWidget* list = QApplication::activePopupWidget()) {
+                // From the month shown, up or down to the one wanted; a disabled one is passed over.
+                const int shown = m_calendar.calCtrl().date().month();
+                for (int i = 0; i < std::abs(input.number - shown); ++i)
+                    QTest::keyClick(list, input.number < shown ? Qt::Key_Up : Qt::Key_Down);
+                QTest::keyClick(list, input.undo ? Qt::Key_Escape : Qt::Key_Return);
+                settle();
+            }
+            break;
+        case Kind::yearField:
+            press(Qt::Key_Y, Qt::AltModifier);
+            for (int i = 0; i < std::abs(input.number); ++i)
+                press(input.number < 0 ? Qt::Key_Down : Qt::Key_Up);
+            press(input.undo ? Qt::Key_Escape : Qt::Key_Return);
+            break;
         }
     }
 
 private:
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : m_calendar.widget(), key, modifiers);
+    }
+
     FixedToday m_today;
     DorvexCalendarFactoryFactory m_factory { 15000 };
     Calendar& m_calendar;
