@@ -136,6 +136,11 @@ void pressKey(Calendar& calendar, FuzzedDataProvider& input)
         { Qt::Key_PageUp, Qt::ShiftModifier }, { Qt::Key_PageDown, Qt::ShiftModifier }, { Qt::Key_Home, Qt::NoModifier },
         { Qt::Key_End, Qt::NoModifier }, { Qt::Key_Tab, Qt::NoModifier }, { Qt::Key_Backtab, Qt::ShiftModifier },
         { Qt::Key_Return, Qt::NoModifier }, { Qt::Key_Space, Qt::NoModifier },
+        // A date typed in the grid, the today key and the year's field.
+        { Qt::Key_0, Qt::NoModifier }, { Qt::Key_1, Qt::NoModifier }, { Qt::Key_2, Qt::NoModifier },
+        { Qt::Key_3, Qt::NoModifier }, { Qt::Key_9, Qt::NoModifier }, { Qt::Key_Minus, Qt::NoModifier },
+        { Qt::Key_Period, Qt::NoModifier }, { Qt::Key_Escape, Qt::NoModifier }, { Qt::Key_Home, Qt::ControlModifier },
+        { Qt::Key_Y, Qt::AltModifier },
     };
     const auto& [key, modifiers] = keys[input.ConsumeIntegralInRange<std::size_t>(0, std::size(keys) - 1)];
     const int cell = keyboardCell(calendar);
