@@ -67,55 +67,55 @@
     </message>
     <message>
         <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fecha para ir a ella. Alt+M: la lista de meses. Alt+Y: el año. Ctrl+Inicio: hoy.</translation>
     </message>
     <message>
         <source>Choose the month (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el mes (Alt+M)</translation>
     </message>
     <message>
         <source>Click or press Alt+M for the list of months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o pulse Alt+M para ver la lista de meses.</translation>
     </message>
     <message>
         <source>Type the year (Alt+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el año (Alt+Y)</translation>
     </message>
     <message>
         <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o pulse Alt+Y para escribir el año, o cámbielo con Flecha arriba y Flecha abajo.</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha arriba y Flecha abajo cambian el año; Intro vuelve a los días, Esc deshace el cambio.</translation>
     </message>
     <message>
         <source>Type a date as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fecha como %1 o %2.</translation>
     </message>
     <message>
         <source>Type a date as %1, %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fecha como %1, %2 o %3.</translation>
     </message>
     <message>
         <source>Enter shows it, Escape goes back to the days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro la muestra, Esc vuelve a los días.</translation>
     </message>
     <message>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>semana %1</translation>
     </message>
 </context>
 <context>
@@ -268,11 +268,11 @@ Estado de salida:
     </message>
     <message>
         <source>With --pick: show the ISO 8601 week number of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pick: mostrar el número de semana ISO 8601 de cada fila</translation>
     </message>
     <message>
         <source>With --pick: show TEXT as a prompt above the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pick: mostrar TEXT como indicación encima del calendario</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
@@ -280,7 +280,11 @@ A date picker: without options it opens its main window; &quot;Select Date&quot;
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+Un selector de fechas: sin opciones abre su ventana principal; «Select Date» abre un calendario.
+
+Opciones:
+</translation>
     </message>
 </context>
 <context>
@@ -341,31 +345,31 @@ Options:
     <name>TypedDate</name>
     <message>
         <source>%1 is no date. Type it as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fecha. Escríbala como %2 o %3.</translation>
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fecha. Escríbala como %2, %3 o %4.</translation>
     </message>
     <message>
         <source>There is no day %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el día %1.</translation>
     </message>
     <message>
         <source>%1: type the year with all four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba el año con sus cuatro cifras.</translation>
     </message>
     <message>
         <source>%1: the calendar&apos;s years run from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: los años del calendario van de %2 a %3.</translation>
     </message>
     <message>
         <source>%1 is before the first day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es anterior al primer día permitido, %2.</translation>
     </message>
     <message>
         <source>%1 is after the last day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es posterior al último día permitido, %2.</translation>
     </message>
 </context>
 <context>

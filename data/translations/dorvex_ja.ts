@@ -67,55 +67,55 @@
     </message>
     <message>
         <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付を入力するとその日に移動します。Alt+M: 月の一覧。Alt+Y: 年。Ctrl+Home: 今日。</translation>
     </message>
     <message>
         <source>Choose the month (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>月を選ぶ (Alt+M)</translation>
     </message>
     <message>
         <source>Click or press Alt+M for the list of months.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするか Alt+M を押すと月の一覧が開きます。</translation>
     </message>
     <message>
         <source>Type the year (Alt+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>年を入力 (Alt+Y)</translation>
     </message>
     <message>
         <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするか Alt+Y を押すと年を入力できます。上下の矢印キーで年を変えることもできます。</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>月の一覧</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下の矢印キーで年を変えます。Enter で日の表示に戻り、Escape で変更を取り消します。</translation>
     </message>
     <message>
         <source>Type a date as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付は %1 または %2 の形で入力してください。</translation>
     </message>
     <message>
         <source>Type a date as %1, %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付は %1、%2 または %3 の形で入力してください。</translation>
     </message>
     <message>
         <source>Enter shows it, Escape goes back to the days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter でその日を表示し、Escape で日の表示に戻ります。</translation>
     </message>
     <message>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1週</translation>
     </message>
 </context>
 <context>
@@ -268,11 +268,11 @@ Exit status:
     </message>
     <message>
         <source>With --pick: show the ISO 8601 week number of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick 使用時: 各行に ISO 8601 の週番号を表示する</translation>
     </message>
     <message>
         <source>With --pick: show TEXT as a prompt above the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick 使用時: カレンダーの上に TEXT を案内として表示する</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
@@ -280,7 +280,11 @@ A date picker: without options it opens its main window; &quot;Select Date&quot;
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+日付選択ツール: オプションなしではメインウィンドウを開きます。「Select Date」でカレンダーが開きます。
+
+オプション:
+</translation>
     </message>
 </context>
 <context>
@@ -341,31 +345,31 @@ Options:
     <name>TypedDate</name>
     <message>
         <source>%1 is no date. Type it as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は日付ではありません。%2 または %3 の形で入力してください。</translation>
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は日付ではありません。%2、%3 または %4 の形で入力してください。</translation>
     </message>
     <message>
         <source>There is no day %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 という日はありません。</translation>
     </message>
     <message>
         <source>%1: type the year with all four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 年は 4 桁で入力してください。</translation>
     </message>
     <message>
         <source>%1: the calendar&apos;s years run from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: カレンダーの年は %2 から %3 までです。</translation>
     </message>
     <message>
         <source>%1 is before the first day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は選べる最初の日 (%2) より前です。</translation>
     </message>
     <message>
         <source>%1 is after the last day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は選べる最後の日 (%2) より後です。</translation>
     </message>
 </context>
 <context>

@@ -67,55 +67,55 @@
     </message>
     <message>
         <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜를 입력하면 그 날짜로 이동합니다. Alt+M: 달 목록. Alt+Y: 연도. Ctrl+Home: 오늘.</translation>
     </message>
     <message>
         <source>Choose the month (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>달 선택(Alt+M)</translation>
     </message>
     <message>
         <source>Click or press Alt+M for the list of months.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하거나 Alt+M을 누르면 달 목록이 열립니다.</translation>
     </message>
     <message>
         <source>Type the year (Alt+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>연도 입력(Alt+Y)</translation>
     </message>
     <message>
         <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하거나 Alt+Y를 누르면 연도를 입력할 수 있고, 위아래 화살표 키로 연도를 바꿀 수도 있습니다.</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>달 목록</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>연도</translation>
     </message>
     <message>
         <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>위아래 화살표 키로 연도를 바꿉니다. Enter를 누르면 날짜 표로 돌아가고, Escape를 누르면 변경이 취소됩니다.</translation>
     </message>
     <message>
         <source>Type a date as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 또는 %2 형식으로 날짜를 입력하십시오.</translation>
     </message>
     <message>
         <source>Type a date as %1, %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 또는 %3 형식으로 날짜를 입력하십시오.</translation>
     </message>
     <message>
         <source>Enter shows it, Escape goes back to the days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter를 누르면 그 날짜를 표시하고, Escape를 누르면 날짜 표로 돌아갑니다.</translation>
     </message>
     <message>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1주차</translation>
     </message>
 </context>
 <context>
@@ -268,11 +268,11 @@ Exit status:
     </message>
     <message>
         <source>With --pick: show the ISO 8601 week number of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick과 함께: 각 행에 ISO 8601 주 번호 표시</translation>
     </message>
     <message>
         <source>With --pick: show TEXT as a prompt above the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick과 함께: 달력 위에 TEXT를 안내 문구로 표시</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
@@ -280,7 +280,11 @@ A date picker: without options it opens its main window; &quot;Select Date&quot;
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>사용법: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+날짜 선택기: 옵션 없이 실행하면 주 창을 엽니다. &quot;Select Date&quot;를 누르면 달력이 열립니다.
+
+옵션:
+</translation>
     </message>
 </context>
 <context>
@@ -341,31 +345,31 @@ Options:
     <name>TypedDate</name>
     <message>
         <source>%1 is no date. Type it as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 날짜가 아닙니다. %2 또는 %3 형식으로 입력하십시오.</translation>
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 날짜가 아닙니다. %2, %3 또는 %4로 입력하십시오.</translation>
     </message>
     <message>
         <source>There is no day %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(이)라는 날짜는 없습니다.</translation>
     </message>
     <message>
         <source>%1: type the year with all four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 연도는 네 자리로 입력하십시오.</translation>
     </message>
     <message>
         <source>%1: the calendar&apos;s years run from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 달력의 연도는 %2년부터 %3년까지입니다.</translation>
     </message>
     <message>
         <source>%1 is before the first day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 허용되는 첫날(%2)보다 이전입니다.</translation>
     </message>
     <message>
         <source>%1 is after the last day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 허용되는 마지막 날(%2)보다 이후입니다.</translation>
     </message>
 </context>
 <context>

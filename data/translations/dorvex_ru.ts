@@ -67,55 +67,55 @@
     </message>
     <message>
         <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите дату, чтобы перейти к ней. Alt+M: список месяцев. Alt+Y: год. Ctrl+Home: сегодня.</translation>
     </message>
     <message>
         <source>Choose the month (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать месяц (Alt+M)</translation>
     </message>
     <message>
         <source>Click or press Alt+M for the list of months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните или нажмите Alt+M, чтобы открыть список месяцев.</translation>
     </message>
     <message>
         <source>Type the year (Alt+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести год (Alt+Y)</translation>
     </message>
     <message>
         <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните или нажмите Alt+Y, чтобы ввести год, или меняйте его стрелками вверх и вниз.</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяцы</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки вверх и вниз меняют год; Enter возвращает к дням, Escape отменяет изменение.</translation>
     </message>
     <message>
         <source>Type a date as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите дату в виде %1 или %2.</translation>
     </message>
     <message>
         <source>Type a date as %1, %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите дату в виде %1, %2 или %3.</translation>
     </message>
     <message>
         <source>Enter shows it, Escape goes back to the days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter показывает дату, Escape возвращает к дням.</translation>
     </message>
     <message>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неделя %1</translation>
     </message>
 </context>
 <context>
@@ -268,11 +268,11 @@ Exit status:
     </message>
     <message>
         <source>With --pick: show the ISO 8601 week number of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>С --pick: показать номер недели по ISO 8601 в каждой строке</translation>
     </message>
     <message>
         <source>With --pick: show TEXT as a prompt above the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>С --pick: показать TEXT как подсказку над календарём</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
@@ -280,7 +280,11 @@ A date picker: without options it opens its main window; &quot;Select Date&quot;
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+Выбор даты: без параметров открывает главное окно; «Select Date» открывает календарь.
+
+Параметры:
+</translation>
     </message>
 </context>
 <context>
@@ -341,31 +345,31 @@ Options:
     <name>TypedDate</name>
     <message>
         <source>%1 is no date. Type it as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не дата. Введите её в виде %2 или %3.</translation>
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не дата. Введите её как %2, %3 или %4.</translation>
     </message>
     <message>
         <source>There is no day %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дня %1 не существует.</translation>
     </message>
     <message>
         <source>%1: type the year with all four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: введите год всеми четырьмя цифрами.</translation>
     </message>
     <message>
         <source>%1: the calendar&apos;s years run from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: календарь охватывает годы с %2 по %3.</translation>
     </message>
     <message>
         <source>%1 is before the first day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 раньше первого допустимого дня, %2.</translation>
     </message>
     <message>
         <source>%1 is after the last day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 позже последнего допустимого дня, %2.</translation>
     </message>
 </context>
 <context>

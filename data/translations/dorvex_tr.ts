@@ -67,55 +67,55 @@
     </message>
     <message>
         <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitmek istediğiniz tarihi yazın. Alt+M: ay listesi. Alt+Y: yıl. Ctrl+Home: bugün.</translation>
     </message>
     <message>
         <source>Choose the month (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayı seçin (Alt+M)</translation>
     </message>
     <message>
         <source>Click or press Alt+M for the list of months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay listesi için tıklayın ya da Alt+M tuşuna basın.</translation>
     </message>
     <message>
         <source>Type the year (Alt+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yılı yazın (Alt+Y)</translation>
     </message>
     <message>
         <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yılı yazmak için tıklayın ya da Alt+Y tuşuna basın; yukarı ve aşağı ok tuşlarıyla da değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Aylar</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Yıl</translation>
     </message>
     <message>
         <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı ve aşağı ok tuşları yılı değiştirir; Enter günlere döner, Escape değişikliği geri alır.</translation>
     </message>
     <message>
         <source>Type a date as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarihi %1 ya da %2 biçiminde yazın.</translation>
     </message>
     <message>
         <source>Type a date as %1, %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarihi %1, %2 ya da %3 biçiminde yazın.</translation>
     </message>
     <message>
         <source>Enter shows it, Escape goes back to the days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter tarihi gösterir, Escape günlere döner.</translation>
     </message>
     <message>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. hafta</translation>
     </message>
 </context>
 <context>
@@ -268,11 +268,11 @@ Qt&apos;nin kendi seçenekleri, örneğin -platform offscreen ya da -display :1,
     </message>
     <message>
         <source>With --pick: show the ISO 8601 week number of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick ile: her satırın ISO 8601 hafta numarasını göster</translation>
     </message>
     <message>
         <source>With --pick: show TEXT as a prompt above the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick ile: TEXT metnini takvimin üstünde yönerge olarak göster</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
@@ -280,7 +280,11 @@ A date picker: without options it opens its main window; &quot;Select Date&quot;
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+Bir tarih seçici: seçeneksiz çalıştırılınca ana penceresini açar; &quot;Select Date&quot; bir takvim açar.
+
+Seçenekler:
+</translation>
     </message>
 </context>
 <context>
@@ -341,31 +345,31 @@ Options:
     <name>TypedDate</name>
     <message>
         <source>%1 is no date. Type it as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir tarih değil. %2 ya da %3 biçiminde yazın.</translation>
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarih değil. %2, %3 ya da %4 olarak yazın.</translation>
     </message>
     <message>
         <source>There is no day %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diye bir gün yok.</translation>
     </message>
     <message>
         <source>%1: type the year with all four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yılı dört basamağıyla yazın.</translation>
     </message>
     <message>
         <source>%1: the calendar&apos;s years run from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: takvimin yılları %2 ile %3 arasındadır.</translation>
     </message>
     <message>
         <source>%1 is before the first day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, izin verilen ilk günden önce: %2.</translation>
     </message>
     <message>
         <source>%1 is after the last day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, izin verilen son günden sonra: %2.</translation>
     </message>
 </context>
 <context>

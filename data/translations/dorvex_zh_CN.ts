@@ -67,55 +67,55 @@
     </message>
     <message>
         <source>Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入日期即可跳转到该日期。Alt+M：月份列表。Alt+Y：年份。Ctrl+Home：今天。</translation>
     </message>
     <message>
         <source>Choose the month (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择月份（Alt+M）</translation>
     </message>
     <message>
         <source>Click or press Alt+M for the list of months.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击或按 Alt+M 打开月份列表。</translation>
     </message>
     <message>
         <source>Type the year (Alt+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>输入年份（Alt+Y）</translation>
     </message>
     <message>
         <source>Click or press Alt+Y to type the year, or step it with Up and Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击或按 Alt+Y 输入年份，也可以用上、下箭头键调整年份。</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>月份</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年份</translation>
     </message>
     <message>
         <source>Up and Down step the year; Enter goes back to the days, Escape undoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>上、下箭头键调整年份；Enter 返回日历，Escape 撤销更改。</translation>
     </message>
     <message>
         <source>Type a date as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按 %1 或 %2 的格式输入日期。</translation>
     </message>
     <message>
         <source>Type a date as %1, %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按 %1、%2 或 %3 的格式输入日期。</translation>
     </message>
     <message>
         <source>Enter shows it, Escape goes back to the days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter 跳转到该日期，Escape 返回日历。</translation>
     </message>
     <message>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 周</translation>
     </message>
 </context>
 <context>
@@ -268,11 +268,11 @@ Qt 自身的选项，如 -platform offscreen 或 -display :1，与在任何 Qt �
     </message>
     <message>
         <source>With --pick: show the ISO 8601 week number of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --pick 一起使用：在每一行显示 ISO 8601 周数</translation>
     </message>
     <message>
         <source>With --pick: show TEXT as a prompt above the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --pick 一起使用：在日历上方显示 TEXT 作为提示</translation>
     </message>
     <message>
         <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
@@ -280,7 +280,11 @@ A date picker: without options it opens its main window; &quot;Select Date&quot;
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+日期选择器：不带选项时打开主窗口；“Select Date”打开日历。
+
+选项：
+</translation>
     </message>
 </context>
 <context>
@@ -341,31 +345,31 @@ Options:
     <name>TypedDate</name>
     <message>
         <source>%1 is no date. Type it as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是日期。请按 %2 或 %3 的格式输入。</translation>
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是日期。请按 %2、%3 或 %4 的格式输入。</translation>
     </message>
     <message>
         <source>There is no day %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 %1 这一天。</translation>
     </message>
     <message>
         <source>%1: type the year with all four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：请输入完整的四位年份。</translation>
     </message>
     <message>
         <source>%1: the calendar&apos;s years run from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：日历的年份范围为 %2 至 %3。</translation>
     </message>
     <message>
         <source>%1 is before the first day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 早于允许的最早日期（%2）。</translation>
     </message>
     <message>
         <source>%1 is after the last day allowed, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 晚于允许的最晚日期（%2）。</translation>
     </message>
 </context>
 <context>
