@@ -349,7 +349,7 @@ Optionen:
     </message>
     <message>
         <source>%1 is no date. Type it as %2, %3 or %4.</source>
-        <translation>%1 ist kein Datum. Bitte als %2, %3 oder %4.</translation>
+        <translation>%1 ist kein Datum. Formate: %2, %3 oder %4.</translation>
     </message>
     <message>
         <source>There is no day %1.</source>

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
+#include "platform/StaticText.h"
 #include "platform/Translation.h"
 #include "platform/qt/PlatformStartGuard.h"
 #include "shell/CalendarVariable.h"
@@ -27,6 +28,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +70,46 @@ void calendarTexts(std::vector<Shown>& shown)
     shown.push_back({ "today", tenth.widget()->accessibleName().toStdString(), { "10 February 2016" } });
     calendar.close();
     settle();
+}
+
+// What the ways straight to a date say: the keys of the month name and the year, and two
+// reasons a typed date is refused, as the entry shows them. ("week %1" is Dutch as it stands.)
+struct Refusal {
+    std::string typed, reason;
+    int heightNeeded;
+};
+std::vector<Refusal> refusals()
+{
+    const FixedToday today { 2016, 2, 10 };
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar& calendar = *factory.create();
+    calendar.widget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar.widget(); }));
+    std::vector<Refusal> found;
+    // The longest text the reasons repeat, and one that names no date at all.
+    for (const char* typed : { "2016-02-30", "1234567890123456" }) {
+        for (const char* key = typed; *key; ++key) // the first key opens the entry, which the rest go to
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        found.push_back({ typed, calendar.entryMessage().text(), calendar.entryMessage().heightNeeded() });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    calendar.close();
+    settle();
+    return found;
+}
+
+void directTexts(std::vector<Shown>& shown)
+{
+    const FixedToday today { 2016, 2, 10 };
+    DorvexCalendarFactoryFactory factory { 15000 };
+    Calendar& calendar = *factory.create();
+    shown.push_back({ "month name", calendar.monthLabel().accessibleDescription(), { "Alt+M" } });
+    shown.push_back({ "year", calendar.yearLabel().accessibleDescription(), { "Alt+Y" } });
+    calendar.close();
+    settle();
+    for (const Refusal& refusal : refusals())
+        shown.push_back({ "refused " + refusal.typed, refusal.reason, { refusal.typed.substr(0, 10) } });
 }
 
 // The --pick window's title, as the window is shown.
@@ -158,7 +200,7 @@ void platformTexts(std::vector<Shown>& shown)
 std::vector<Shown> textsAUserMeets()
 {
     std::vector<Shown> shown;
-    for (const auto& gather : { calendarTexts, pickTitle, chosen, commandLineTexts, platformTexts })
+    for (const auto& gather : { calendarTexts, directTexts, pickTitle, chosen, commandLineTexts, platformTexts })
         gather(shown);
     return shown;
 }
@@ -221,6 +263,16 @@ TEST(TranslatedTexts, TheLongestTitleFitsTheCalendarsTitleBar)
             longest = shown.front().text;
     });
     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(longest)), calendarWidth() - titleBarButtonsWidth) << longest;
+}
+
+TEST(TranslatedTexts, ATypedDatesReasonFitsItsTwoLines)
+{
+    const auto fits = [](const std::string&) {
+        for (const Refusal& refusal : refusals())
+            EXPECT_LE(refusal.heightNeeded, CalendarLayout::entryMessage.height()) << refusal.reason;
+    };
+    fits("en");
+    forEachLanguage(fits);
 }
 
 // The message boxes size themselves to their texts: each button shows its whole name, and the
