@@ -188,8 +188,6 @@ bool Calendar::makeConnections()
         startWatchingFor(*arrow, PushButton::buttonPressedId);
     startWatchingFor(*m_monthLabel, StaticText::clickedId);
     startWatchingFor(*m_yearLabel, StaticText::clickedId);
-    m_monthList->enableNotification();
-    startWatchingFor(*m_monthList, ChoiceList::choiceMadeId);
     startWatchingFor(*m_dateEntry, TextField::focusLostId);
     startWatchingFor(*m_yearField, NumberField::valueChangedId);
     startWatchingFor(*m_yearField, NumberField::focusLostId);

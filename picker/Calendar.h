@@ -122,7 +122,8 @@ public:
     TextField& dateEntry() const { return *m_dateEntry; }
     StaticText& entryMessage() const { return *m_entryMessage; }
     NumberField& yearField() const { return *m_yearField; }
-    ChoiceList& monthList() const { return *m_monthList; }
+    // Made when first opened; null until then.
+    ChoiceList* monthList() const { return m_monthList.get(); }
     bool isTypingDate() const { return m_editing == Editing::date; }
     bool isTypingYear() const { return m_editing == Editing::year; }
     // Row 1 to 6's week number, and the prompt; null until shown.

@@ -49,11 +49,6 @@ void Calendar::makeJumpControls()
     m_yearField->setRange(DateValue::minimumYear, DateValue::maximumYear);
     m_monthLabel->setClickable();
     m_yearLabel->setClickable();
-    m_monthList = std::make_unique<ChoiceList>(*m_monthLabel);
-    std::vector<std::string> months;
-    for (const std::string& name : m_locale.monthNames())
-        months.push_back(name);
-    m_monthList->setChoices(months);
 }
 
 void Calendar::describeJumps()
@@ -65,7 +60,6 @@ void Calendar::describeJumps()
     m_yearLabel->setToolTip(translated("Calendar", "Type the year (Alt+Y)"));
     m_yearLabel->setAccessibleDescription(
         translated("Calendar", "Click or press Alt+Y to type the year, or step it with Up and Down."));
-    m_monthList->setAccessibleName(translated("Calendar", "Months"));
     m_dateEntry->setAccessibleName(translated("Calendar", "Date"));
     m_yearField->setAccessibleName(translated("Calendar", "Year"));
     m_yearField->setAccessibleDescription(
@@ -204,6 +198,15 @@ void Calendar::openMonthList()
 {
     if (m_editing != Editing::nothing)
         return;
+    if (!m_monthList) {
+        // Made on first use: most calendars are opened and closed without it.
+        m_monthList = std::make_unique<ChoiceList>(*m_monthLabel);
+        const auto names = m_locale.monthNames();
+        m_monthList->setChoices(std::vector<std::string>(names.begin(), names.end()));
+        m_monthList->setAccessibleName(translated("Calendar", "Months"));
+        m_monthList->enableNotification();
+        startWatchingFor(*m_monthList, ChoiceList::choiceMadeId);
+    }
     const int year = m_calCtrl->date().year();
     for (int month = 1; month <= 12; ++month)
         m_monthList->enableChoice(month - 1, monthMeetsRange(month, year, m_range));

@@ -158,8 +158,8 @@ int main(int argc, char** argv)
         QMouseEvent click(QEvent::MouseButtonPress, QPointF(monthName->rect().center()),
             QPointF(monthName->mapToGlobal(monthName->rect().center())), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(monthName, &click);
-        ok = saveWithPopup(listing, *listing.monthList().widget(), folder + "/month-list.png") && ok;
-        listing.monthList().widget()->close();
+        ok = saveWithPopup(listing, *listing.monthList()->widget(), folder + "/month-list.png") && ok;
+        listing.monthList()->widget()->close();
         listing.close();
 
         Calendar& weeks = *factory.create();

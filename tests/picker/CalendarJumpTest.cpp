@@ -74,7 +74,7 @@ struct OpenCalendar {
         }
         return "no day has the focus";
     }
-    QMenu& monthMenu() const { return *static_cast<QMenu*>(calendar.monthList().widget()); }
+    QMenu& monthMenu() const { return *static_cast<QMenu*>(calendar.monthList()->widget()); }
 };
 
 // The grid shows the month of `shown` whole, and nothing else.
@@ -167,7 +167,7 @@ TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsA
         reset.startWatching(open.calendar.calReset());
         if (useList) {
             click(open.calendar.monthLabel());
-            ASSERT_TRUE(open.calendar.monthList().isOpen());
+            ASSERT_TRUE(open.calendar.monthList() && open.calendar.monthList()->isOpen());
             OpenCalendar::press(Qt::Key_Up);
             OpenCalendar::press(Qt::Key_Return);
             settle();
@@ -197,7 +197,7 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
 {
     OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
     click(open.calendar.monthLabel());
-    ASSERT_TRUE(open.calendar.monthList().isOpen());
+    ASSERT_TRUE(open.calendar.monthList() && open.calendar.monthList()->isOpen());
     const QList<QAction*> months = open.monthMenu().actions();
     ASSERT_EQ(months.size(), 12);
     EXPECT_EQ(months[2]->text(), "March");
@@ -206,14 +206,14 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
         EXPECT_EQ(months[month - 1]->isEnabled(), month >= 11) << month;
     OpenCalendar::press(Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(open.calendar.monthList().isOpen());
+    EXPECT_FALSE(open.calendar.monthList()->isOpen());
     EXPECT_FALSE(open.calendar.isClosed()) << "Escape closed the list, not the calendar";
     EXPECT_EQ(open.focusedDay(), "17 December 2026");
 
     // By keyboard: Alt+M; a day outside the range gives way to the range's nearest.
     OpenCalendar::press(Qt::Key_Home); // 1 December
     OpenCalendar::press(Qt::Key_M, Qt::AltModifier);
-    ASSERT_TRUE(open.calendar.monthList().isOpen());
+    ASSERT_TRUE(open.calendar.monthList() && open.calendar.monthList()->isOpen());
     OpenCalendar::press(Qt::Key_Up);
     OpenCalendar::press(Qt::Key_Return);
     settle();
@@ -347,7 +347,7 @@ TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
     };
     const auto month = [](int number) {
         return Input([number](const Calendar& calendar) {
-            QMenu& menu = *static_cast<QMenu*>(calendar.monthList().widget());
+            QMenu& menu = *static_cast<QMenu*>(calendar.monthList()->widget());
             QAction* action = menu.actions().at(number - 1);
             QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(action).center());
             settle();
