@@ -164,11 +164,13 @@ void Calendar::openDateEntry(char first)
     m_entryMessage->setText(forms.c_str());
     m_dateEntry->setAccessibleDescription(
         forms + " " + translated("Calendar", "Enter shows it, Escape goes back to the days."));
-    m_dateEntry->setText(std::string(1, first).c_str());
     m_monthLabel->show(false);
     m_dateEntry->show();
     m_entryMessage->show();
+    // Focused before it takes the digit: a screen reader that hears of the typing first
+    // follows the caret in silence and never says the entry opened.
     m_dateEntry->setFocus();
+    m_dateEntry->setText(std::string(1, first).c_str());
     m_dateEntry->moveCursorToEnd();
 }
 
@@ -194,6 +196,8 @@ void Calendar::closeDateEntry()
     // Closed by a click elsewhere, the focus stays where the click put it.
     const bool hadFocus = m_dateEntry->hasFocus();
     m_dateEntry->show(false);
+    // Emptied while hidden: focused at its next opening, it holds no stale date to be read out.
+    m_dateEntry->setText("");
     m_entryMessage->show(false);
     m_monthLabel->show();
     if (hadFocus)
