@@ -158,11 +158,13 @@ void Calendar::openDateEntry(char first)
     m_entryMessage->setText(forms.c_str());
     m_dateEntry->setAccessibleDescription(
         forms + " " + translated("Calendar", "Enter shows it, Escape goes back to the days."));
-    m_dateEntry->setText(std::string(1, first).c_str());
     m_monthLabel->show(false);
     m_dateEntry->show();
     m_entryMessage->show();
+    // Focused before it takes the digit: a screen reader that hears of the typing first
+    // follows the caret in silence and never says the entry opened.
     m_dateEntry->setFocus();
+    m_dateEntry->setText(std::string(1, first).c_str());
     m_dateEntry->moveCursorToEnd();
 }
 
@@ -184,14 +186,16 @@ void Calendar::closeDateEntry()
 {
     if (m_editing != Editing::date)
         return;
-    m_editing = Editing::nothing; // first: hiding the entry moves the focus, which calls again
-    // Closed by a click elsewhere, the focus stays where the click put it.
-    const bool hadFocus = m_dateEntry->hasFocus();
+    m_editing = Editing::nothing; // first: the focus leaving the entry calls again
+    // The day takes the focus before the entry goes, so that the focus passes nowhere on the
+    // way; closed by a click elsewhere, it stays where the click put it.
+    if (m_dateEntry->hasFocus())
+        focusButton().setFocus();
     m_dateEntry->show(false);
+    // Emptied while hidden: focused at its next opening, it holds no stale date to be read out.
+    m_dateEntry->setText("");
     m_entryMessage->show(false);
     m_monthLabel->show();
-    if (hadFocus)
-        focusButton().setFocus();
 }
 
 void Calendar::openMonthList()
@@ -229,6 +233,9 @@ void Calendar::openYearField()
 
 void Calendar::yearChanged()
 {
+    // A closed field's last word (the focus leaving it after Escape) changes nothing.
+    if (m_editing != Editing::year)
+        return;
     const DateValue shown = m_calCtrl->date();
     const int year = m_yearField->value();
     if (year == shown.year())
@@ -242,12 +249,14 @@ void Calendar::closeYearField(bool keepYear)
 {
     if (m_editing != Editing::year)
         return;
+    // A year typed and left by a click elsewhere counts, as one ended with Enter does.
+    if (keepYear)
+        m_yearField->commit();
     m_editing = Editing::nothing;
     if (!keepYear)
         jumpTo(m_beforeYearField, false);
-    const bool hadFocus = m_yearField->hasFocus();
+    if (m_yearField->hasFocus())
+        focusButton().setFocus();
     m_yearField->show(false);
     m_yearLabel->show();
-    if (hadFocus)
-        focusButton().setFocus();
 }

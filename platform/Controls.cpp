@@ -350,6 +350,13 @@ int NumberField::value() const
     return field ? field->value() : 0;
 }
 
+NumberField& NumberField::commit()
+{
+    if (auto* field = static_cast<QSpinBox*>(widget()))
+        field->interpretText();
+    return *this;
+}
+
 NumberField& NumberField::selectAll()
 {
     if (auto* field = static_cast<QSpinBox*>(widget()))

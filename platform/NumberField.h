@@ -17,6 +17,8 @@ public:
     // Signals nothing.
     NumberField& setValue(int value);
     int value() const;
+    // Takes the number being typed, as Enter does; signals if it changed.
+    NumberField& commit();
     // Selects the whole number, so that typing replaces it.
     NumberField& selectAll();
 };

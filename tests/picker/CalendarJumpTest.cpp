@@ -17,12 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,6 +157,46 @@ TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
     EXPECT_EQ(open.calendar.calyyyymmddString(), "20261208");
 }
 
+// What the entry's widget holds as it takes the focus, and whether it has the focus at each
+// change of its text.
+struct EntryWatch : QObject {
+    std::vector<std::string> textsAtFocus;
+    std::vector<bool> focusAtChanges;
+
+    explicit EntryWatch(QLineEdit& entry)
+    {
+        entry.installEventFilter(this);
+        QObject::connect(&entry, &QLineEdit::textChanged, this,
+            [this, &entry] { focusAtChanges.push_back(entry.hasFocus()); });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            textsAtFocus.push_back(static_cast<QLineEdit*>(watched)->text().toStdString());
+        return false;
+    }
+};
+
+TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
+{
+    // A screen reader that hears of the typing before the focus follows the caret in silence,
+    // and never says that an entry opened; one that hears of the focus first reads what the
+    // entry holds then. The second time, the entry held the date typed before.
+    OpenCalendar open;
+    auto& widget = *static_cast<QLineEdit*>(open.calendar.dateEntry().widget());
+    for (const char* digit : { "1", "2" }) {
+        SCOPED_TRACE(digit);
+        EntryWatch watch(widget);
+        OpenCalendar::type(digit);
+        EXPECT_EQ(watch.textsAtFocus, std::vector<std::string> { "" });
+        EXPECT_EQ(watch.focusAtChanges, std::vector<bool> { true });
+        EXPECT_EQ(open.calendar.dateEntry().text(), digit);
+        OpenCalendar::type("985-03-14");
+        OpenCalendar::press(Qt::Key_Return);
+        ASSERT_FALSE(open.calendar.isTypingDate());
+    }
+}
+
 TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsAreOneLayout)
 {
     // A reset, then the controller's layout: what the arrow's own press runs.
@@ -248,6 +291,17 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     EXPECT_FALSE(open.calendar.isTypingYear());
     EXPECT_FALSE(open.calendar.isClosed());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
+
+    // A year typed and then undone stays undone; one typed and left by a click counts.
+    OpenCalendar::press(Qt::Key_Y, Qt::AltModifier);
+    OpenCalendar::type("1990");
+    OpenCalendar::press(Qt::Key_Escape);
+    EXPECT_EQ(open.focusedDay(), "31 March 1985");
+    click(open.calendar.yearLabel());
+    OpenCalendar::type("1990");
+    QTest::mouseClick(open.calendar.buttonForCell(20).widget(), Qt::LeftButton);
+    ASSERT_TRUE(open.calendar.isClosed());
+    EXPECT_EQ(open.calendar.calyyyymmddString().substr(0, 6), "199003") << "the click chose a day of March 1990";
 }
 
 TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)
