@@ -67,8 +67,15 @@ std::vector<std::string> cutTexts(const QWidget& window)
                 + std::to_string(room.height()) + ")");
         }
     };
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        check(*label, label->text(), label->contentsRect());
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            check(*label, label->text(), label->contentsRect());
+        } else if (label->heightForWidth(label->width()) > label->height()) {
+            // A wrapped text needs the lines it breaks into.
+            cut.push_back(label->text().toStdString() + " (" + std::to_string(label->heightForWidth(label->width()))
+                + " high in " + std::to_string(label->height()) + ")");
+        }
+    }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -112,6 +119,16 @@ TEST(FontSize, EveryTextFitsItsControlInBothWindowsAtAnyFont)
             EXPECT_LE(frame.width(), 1280);
             EXPECT_LE(frame.height(), 800) << "the calendar fits a 1280x800 screen";
         }
+        // What --pick may add, and a typed date refused with its reason.
+        calendar->showWeekNumbers().setPrompt(
+            "Choose the day of the delivery. The depot is closed on Sundays and on public holidays.");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar->widget(); }));
+        for (const char* key : { "2", "0", "2", "6", "-", "0", "2", "-", "3", "0" })
+            QTest::keyClicks(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(calendar->isTypingDate());
+        EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "with week numbers, a prompt, a reason";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         click(calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(9, 28, 2026))));
         EXPECT_EQ(cutTexts(*mainWindow->widget()), std::vector<std::string> {}) << "in the main window";
         mainWindow->close();
