@@ -56,9 +56,10 @@ def label(root, text):
     return None
 
 
-def date_entry(root):
+def date_entry(root, name="Date"):
+    """The showing entry named `name`: "Date", or its name in the language in use."""
     for role in entry_roles:
-        node = check.named(root, "Date", role)
+        node = check.named(root, name, role)
         if showing(node):
             return node
     return None
@@ -225,7 +226,7 @@ def with_prompt(app, calendar):
 
 def german_typed(app, calendar):
     type_text("14.03.1985")
-    check.wait_for(lambda: (lambda e: e is not None and text_of(e) == "14.03.1985")(date_entry(calendar)),
+    check.wait_for(lambda: (lambda e: e is not None and text_of(e) == "14.03.1985")(date_entry(calendar, "Datum")),
                    "the entry to hold 14.03.1985")
     check.key("Return")
     focus_on(calendar, "Donnerstag, 14. März 1985")
