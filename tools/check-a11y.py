@@ -8,6 +8,7 @@ import datetime
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -42,6 +43,28 @@ def wait_for(find, what, seconds=10.0):
             raise SystemExit(f"FAIL: timed out after {seconds} s waiting for {what}")
         GLib.timeout_add(50, lambda: False)  # wakes the iteration below at the latest
         context.iteration(True)
+
+
+def start_orca():
+    """Starts the Orca screen reader and waits until it listens (keys pressed before that go
+    unheard). Orca writes its debug file in 8 KiB blocks; it runs with every text file it
+    writes line-buffered, so its words can be awaited as they come. Answers the process and
+    the debug file's path."""
+    scratch = tempfile.mkdtemp()
+    log = os.path.join(scratch, "orca.log")
+    launcher = ("import builtins, runpy\n"
+                "opened = builtins.open\n"
+                "def line_buffered(file, mode='r', *rest, **named):\n"
+                "    if not rest and 'b' not in mode and ('w' in mode or 'a' in mode):\n"
+                "        named.setdefault('buffering', 1)\n"
+                "    return opened(file, mode, *rest, **named)\n"
+                "builtins.open = line_buffered\n"
+                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+    orca = subprocess.Popen([sys.executable, "-c", launcher, "--replace", "--debug-file", log],
+                            env=dict(os.environ, HOME=scratch), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: os.path.exists(log) and "Starting registry" in open(log, errors="replace").read(),
+             "Orca to start", 60)
+    return orca, log
 
 
 def walk(node):

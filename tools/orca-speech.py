@@ -3,39 +3,23 @@
 calendar, steps a year back with Space on "Previous year", chooses a day with Enter, and
 prints Orca's SPEECH OUTPUT lines in order. Run inside
 `tools/with-x-session.sh --a11y`: `tools/orca-speech.py <dorvex>`. Needs the package orca.
-Orca writes its debug file in 8 KiB blocks; it is started with that file line-buffered, so
-its words can be awaited as they come.
+Orca is started with its debug file line-buffered (check-a11y.py), so its words can be
+awaited as they come.
 """
 import datetime
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 check = __import__("check-a11y")
 
 
 def main():
-    scratch = tempfile.mkdtemp()
-    log = os.path.join(scratch, "orca.log")
-    env = dict(os.environ, HOME=scratch)
-    # Orca itself, with every text file it writes line-buffered.
-    launcher = ("import builtins, runpy\n"
-                "opened = builtins.open\n"
-                "def line_buffered(file, mode='r', *rest, **named):\n"
-                "    if not rest and 'b' not in mode and ('w' in mode or 'a' in mode):\n"
-                "        named.setdefault('buffering', 1)\n"
-                "    return opened(file, mode, *rest, **named)\n"
-                "builtins.open = line_buffered\n"
-                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
-    orca = subprocess.Popen([sys.executable, "-c", launcher, "--replace", "--debug-file", log], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca, log = check.start_orca()
+
     def said(text):
         return any("SPEECH OUTPUT" in line and text in line for line in open(log, errors="replace"))
-    # Keys pressed before Orca listens go unheard: wait until it has started its event loop.
-    check.wait_for(lambda: os.path.exists(log) and "Starting registry" in open(log, errors="replace").read(),
-                   "Orca to start", 60)
     dorvex = subprocess.Popen([sys.argv[1]])
     try:
         app = check.wait_for(check.application, "dorvex on the accessibility bus")

@@ -3,45 +3,24 @@
 `dorvex --pick --date 2026-12-17`, types 1985-03-14 and Enter, then 2026-02-30 and Enter, a day
 that does not exist, then Escape twice; prints Orca's SPEECH OUTPUT lines in order. Run inside
 `tools/with-x-session.sh --a11y`: `tools/orca-typed-jump.py <dorvex>`. Needs the package orca.
-Orca is started as tools/orca-speech.py starts it, its debug file line-buffered.
+Orca is started with its debug file line-buffered (check-a11y.py).
 """
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 check = __import__("check-a11y")
-pyatspi = check.pyatspi
-
-
-def date_entry(root):
-    for role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
-        node = check.named(root, "Date", role)
-        if node is not None and node.getState().contains(pyatspi.STATE_SHOWING):
-            return node
-    return None
+direct = __import__("check-x-direct")
 
 
 def holding(root, text):
-    entry = date_entry(root)
+    entry = direct.date_entry(root)
     return entry is not None and entry.queryText().getText(0, -1) == text
 
 
 def main():
-    scratch = tempfile.mkdtemp()
-    log = os.path.join(scratch, "orca.log")
-    env = dict(os.environ, HOME=scratch)
-    launcher = ("import builtins, runpy\n"
-                "opened = builtins.open\n"
-                "def line_buffered(file, mode='r', *rest, **named):\n"
-                "    if not rest and 'b' not in mode and ('w' in mode or 'a' in mode):\n"
-                "        named.setdefault('buffering', 1)\n"
-                "    return opened(file, mode, *rest, **named)\n"
-                "builtins.open = line_buffered\n"
-                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
-    orca = subprocess.Popen([sys.executable, "-c", launcher, "--replace", "--debug-file", log], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca, log = check.start_orca()
 
     def spoken():
         return [line.split(" - ", 1)[1].rstrip() for line in open(log, errors="replace") if "SPEECH OUTPUT:" in line]
@@ -53,8 +32,6 @@ def main():
         except SystemExit as silence:
             print(silence)
 
-    check.wait_for(lambda: os.path.exists(log) and "Starting registry" in open(log, errors="replace").read(),
-                   "Orca to start", 60)
     dorvex = subprocess.Popen([sys.argv[1], "--pick", "--date", "2026-12-17"],
                               env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""), stdout=subprocess.PIPE, text=True)
     try:
@@ -84,7 +61,7 @@ def main():
         check.wait_for(lambda: holding(cal, "2026-02-30"), "the entry to hold 2026-02-30")
         heard = len(spoken())
         check.key("Return")
-        check.wait_for(lambda: (lambda e: e is not None and "no day" in e.description)(date_entry(cal)),
+        check.wait_for(lambda: (lambda e: e is not None and "no day" in e.description)(direct.date_entry(cal)),
                        "the entry's description to give the problem")
         # Said as the entry's new description or as the notification; the notification is awaited.
         await_speech("notification There is no day", heard)
