@@ -32,6 +32,18 @@ def main():
         except SystemExit as silence:
             print(silence)
 
+    def type_date(cal, date):
+        """Its first digit opens the entry, which Orca names before the rest goes in; then Enter."""
+        heard = len(spoken())
+        check.key(date[0])
+        check.wait_for(lambda: holding(cal, date[0]), f"the entry named 'Date' holding {date[0]!r}")
+        await_speech("Date", heard)
+        subprocess.run(["xdotool", "type", "--clearmodifiers", date[1:]], check=True)
+        check.wait_for(lambda: holding(cal, date), f"the entry to hold {date}")
+        heard = len(spoken())
+        check.key("Return")
+        return heard  # what Orca had said before Enter
+
     dorvex = subprocess.Popen([sys.argv[1], "--pick", "--date", "2026-12-17"],
                               env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""), stdout=subprocess.PIPE, text=True)
     try:
@@ -41,26 +53,12 @@ def main():
         # As a listener would, each key waits for Orca to have spoken what the last one did.
         await_speech("17 December 2026", 0)
 
-        heard = len(spoken())
-        check.key("1")
-        check.wait_for(lambda: holding(cal, "1"), "the entry named 'Date' holding '1'")
-        await_speech("Date", heard)
-        subprocess.run(["xdotool", "type", "--clearmodifiers", "985-03-14"], check=True)
-        check.wait_for(lambda: holding(cal, "1985-03-14"), "the entry to hold 1985-03-14")
-        heard = len(spoken())
-        check.key("Return")
+        heard = type_date(cal, "1985-03-14")
         check.wait_for(lambda: (lambda f: f is not None and f.name == "Thursday 14 March 1985")(check.focused(cal)),
                        "the keyboard on Thursday 14 March 1985")
         await_speech("14 March 1985", heard)
 
-        heard = len(spoken())
-        check.key("2")
-        check.wait_for(lambda: holding(cal, "2"), "the entry holding '2'")
-        await_speech("Date", heard)
-        subprocess.run(["xdotool", "type", "--clearmodifiers", "026-02-30"], check=True)
-        check.wait_for(lambda: holding(cal, "2026-02-30"), "the entry to hold 2026-02-30")
-        heard = len(spoken())
-        check.key("Return")
+        heard = type_date(cal, "2026-02-30")
         check.wait_for(lambda: (lambda e: e is not None and "no day" in e.description)(direct.date_entry(cal)),
                        "the entry's description to give the problem")
         # Said as the entry's new description or as the notification; the notification is awaited.
