@@ -58,8 +58,12 @@ bool saveWithPopup(const IWindow& window, const QWidget& popup, const QString& p
     QApplication::processEvents();
     QPixmap picture = window.widget()->grab();
     const QPoint offset = popup.mapToGlobal(QPoint()) - window.widget()->mapToGlobal(QPoint());
-    // Grown to hold the popup where it reaches past the window.
-    QPixmap whole(picture.size().expandedTo(QSize(offset.x() + popup.width(), offset.y() + popup.height())));
+    // Grown to hold the popup where it reaches past the window; in the window's pixels, which
+    // at a scale are more than its size.
+    const QSize size = picture.deviceIndependentSize().toSize().expandedTo(
+        QSize(offset.x() + popup.width(), offset.y() + popup.height()));
+    QPixmap whole(size * picture.devicePixelRatio());
+    whole.setDevicePixelRatio(picture.devicePixelRatio());
     whole.fill(Qt::transparent);
     QPainter painter(&whole);
     painter.drawPixmap(0, 0, picture);
