@@ -188,9 +188,6 @@ bool Calendar::makeConnections()
         startWatchingFor(*arrow, PushButton::buttonPressedId);
     startWatchingFor(*m_monthLabel, StaticText::clickedId);
     startWatchingFor(*m_yearLabel, StaticText::clickedId);
-    startWatchingFor(*m_dateEntry, TextField::focusLostId);
-    startWatchingFor(*m_yearField, NumberField::valueChangedId);
-    startWatchingFor(*m_yearField, NumberField::focusLostId);
     return true;
 }
 

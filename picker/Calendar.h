@@ -117,11 +117,11 @@ public:
     PictureButton& prevYearButton() const { return *m_prevYearButton; }
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
-    // The ways straight to a date; the entry, its message and the year's field are hidden
+    // The ways straight to a date, each made when first opened (null until then) and hidden
     // while not in use.
-    TextField& dateEntry() const { return *m_dateEntry; }
-    StaticText& entryMessage() const { return *m_entryMessage; }
-    NumberField& yearField() const { return *m_yearField; }
+    TextField* dateEntry() const { return m_dateEntry; }
+    StaticText* entryMessage() const { return m_entryMessage; }
+    NumberField* yearField() const { return m_yearField; }
     // Made when first opened; null until then.
     ChoiceList* monthList() const { return m_monthList.get(); }
     bool isTypingDate() const { return m_editing == Editing::date; }
@@ -175,6 +175,8 @@ private:
     // Straight to a date (CalendarJumps.cpp).
     void makeJumpControls();
     void describeJumps();
+    void makeDateEntry();
+    void makeYearField();
     // The keys of the entry, the year's field and the direct ways; whether one was used.
     bool jumpKeyPressed(const KeyPress& key);
     void jumpNotified(const INotificationEvent& event);
@@ -194,6 +196,8 @@ private:
     void showWeekNumbersOfMonth();
     // Puts the prompt, if any, above the rest and sizes the client to hold it.
     void placePrompt();
+    // Where a control designed at `rect` goes: right of the week numbers, where they are shown.
+    IRectangle placed(const IRectangle& rect) const;
 
     // The keyboard (CalendarKeys.cpp).
     GridFocus gridFocus() const;

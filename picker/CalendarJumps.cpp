@@ -37,16 +37,6 @@ bool monthMeetsRange(int month, int year, const DateRange& range)
 
 void Calendar::makeJumpControls()
 {
-    m_dateEntry = makeControl<TextField>(Layout::dateEntryId, Layout::dateEntry);
-    m_entryMessage = makeControl<StaticText>(Layout::entryMessageId, Layout::entryMessage);
-    m_yearField = makeControl<NumberField>(Layout::yearFieldId, Layout::yearField);
-    for (IWindow* hidden : std::initializer_list<IWindow*> { m_dateEntry, m_entryMessage, m_yearField })
-        hidden->show(false);
-    m_entryMessage->setCentred();
-    m_entryMessage->setWrapped();
-    m_entryMessage->setForegroundColor(Color::white);
-    m_entryMessage->setBackgroundColor(Color::darkBlue);
-    m_yearField->setRange(DateValue::minimumYear, DateValue::maximumYear);
     m_monthLabel->setClickable();
     m_yearLabel->setClickable();
 }
@@ -60,10 +50,36 @@ void Calendar::describeJumps()
     m_yearLabel->setToolTip(translated("Calendar", "Type the year (Alt+Y)"));
     m_yearLabel->setAccessibleDescription(
         translated("Calendar", "Click or press Alt+Y to type the year, or step it with Up and Down."));
+}
+
+// The entry, its message and the year's field are made on first use, as the month list is:
+// most calendars are opened and closed without them, and each costs the opening time.
+void Calendar::makeDateEntry()
+{
+    m_dateEntry = makeControl<TextField>(Layout::dateEntryId, placed(Layout::dateEntry));
+    m_entryMessage = makeControl<StaticText>(Layout::entryMessageId, placed(Layout::entryMessage));
+    m_dateEntry->show(false);
+    m_entryMessage->show(false);
+    m_entryMessage->setCentred();
+    m_entryMessage->setWrapped();
+    m_entryMessage->setForegroundColor(Color::white);
+    m_entryMessage->setBackgroundColor(Color::darkBlue);
     m_dateEntry->setAccessibleName(translated("Calendar", "Date"));
+    // Made after the wiring enabled the parts' notifications.
+    m_dateEntry->enableNotification();
+    startWatchingFor(*m_dateEntry, TextField::focusLostId);
+}
+
+void Calendar::makeYearField()
+{
+    m_yearField = makeControl<NumberField>(Layout::yearFieldId, placed(Layout::yearField));
+    m_yearField->show(false);
     m_yearField->setAccessibleName(translated("Calendar", "Year"));
     m_yearField->setAccessibleDescription(
         translated("Calendar", "Up and Down step the year; Enter goes back to the days, Escape undoes."));
+    m_yearField->enableNotification();
+    startWatchingFor(*m_yearField, NumberField::valueChangedId);
+    startWatchingFor(*m_yearField, NumberField::focusLostId);
 }
 
 void Calendar::jumpNotified(const INotificationEvent& event)
@@ -146,6 +162,8 @@ void Calendar::showToday()
 
 void Calendar::openDateEntry(char first)
 {
+    if (!m_dateEntry)
+        makeDateEntry();
     m_editing = Editing::date;
     const TypedDate reader(m_locale.numericDatePattern(), m_range);
     const DateValue example(3, 14, 1985);
@@ -221,6 +239,8 @@ void Calendar::openYearField()
 {
     if (m_editing != Editing::nothing)
         return;
+    if (!m_yearField)
+        makeYearField();
     m_editing = Editing::year;
     m_beforeYearField = focusDate();
     m_yearField->setRange(m_range.first.year(), m_range.last.year());

@@ -25,11 +25,6 @@ Calendar& Calendar::showWeekNumbers()
         m_prevYearButton, m_nextYearButton, m_dateEntry, m_entryMessage, m_yearField };
     controls.insert(controls.end(), m_dayButtons.begin(), m_dayButtons.end());
     controls.insert(controls.end(), m_weekdayLabels.begin(), m_weekdayLabels.end());
-    for (IWindow* control : controls) {
-        const IRectangle place = control->rect();
-        control->setRect(IRectangle(IPoint { place.minimum().x + Layout::weekColumnWidth, place.minimum().y },
-            ISize { place.width(), place.height() }));
-    }
     for (int row = 1; row <= 6; ++row) {
         StaticText* label = makeControl<StaticText>(
             Layout::firstWeekNumberId + static_cast<unsigned long>(row - 1), Layout::weekNumberRect(row));
@@ -37,10 +32,23 @@ Calendar& Calendar::showWeekNumbers()
         label->setForegroundColor(Color::paleGray);
         m_weekNumbers.at(static_cast<std::size_t>(row - 1)) = label;
     }
+    // Those made so far; the rest are placed so when made.
+    for (IWindow* control : controls) {
+        if (control)
+            control->setRect(placed(control->rect()));
+    }
     m_clientSize.width += Layout::weekColumnWidth;
     placePrompt();
     showWeekNumbersOfMonth();
     return *this;
+}
+
+IRectangle Calendar::placed(const IRectangle& rect) const
+{
+    if (!m_weekNumbers.front())
+        return rect;
+    return IRectangle(IPoint { rect.minimum().x + Layout::weekColumnWidth, rect.minimum().y },
+        ISize { rect.width(), rect.height() });
 }
 
 void Calendar::showWeekNumbersOfMonth()

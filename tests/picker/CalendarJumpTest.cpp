@@ -96,10 +96,10 @@ TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
     OpenCalendar open;
     OpenCalendar::type("1");
     ASSERT_TRUE(open.calendar.isTypingDate());
-    EXPECT_TRUE(open.calendar.dateEntry().hasFocus());
-    EXPECT_EQ(open.calendar.dateEntry().text(), "1") << "the entry holds the digit that opened it";
+    EXPECT_TRUE(open.calendar.dateEntry()->hasFocus());
+    EXPECT_EQ(open.calendar.dateEntry()->text(), "1") << "the entry holds the digit that opened it";
     EXPECT_FALSE(open.calendar.monthLabel().isVisible()) << "the entry takes the month name's place";
-    EXPECT_TRUE(open.calendar.entryMessage().isVisible());
+    EXPECT_TRUE(open.calendar.entryMessage()->isVisible());
     OpenCalendar::type("985-03-14");
     OpenCalendar::press(Qt::Key_Return);
     EXPECT_FALSE(open.calendar.isTypingDate());
@@ -129,14 +129,14 @@ TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
         OpenCalendar::type(c.typed);
         OpenCalendar::press(Qt::Key_Return);
         EXPECT_TRUE(open.calendar.isTypingDate());
-        EXPECT_TRUE(open.calendar.dateEntry().hasFocus());
+        EXPECT_TRUE(open.calendar.dateEntry()->hasFocus());
         expectMonth(open.calendar, DateValue(12, 1, 2026));
-        const std::string message = open.calendar.entryMessage().text();
+        const std::string message = open.calendar.entryMessage()->text();
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
-        EXPECT_TRUE(open.calendar.entryMessage().isVisible());
-        EXPECT_EQ(open.calendar.entryMessage().heightNeeded() <= CalendarLayout::entryMessage.height(), true)
+        EXPECT_TRUE(open.calendar.entryMessage()->isVisible());
+        EXPECT_EQ(open.calendar.entryMessage()->heightNeeded() <= CalendarLayout::entryMessage.height(), true)
             << "the message fits its two lines: " << message;
-        EXPECT_EQ(open.calendar.dateEntry().accessibleDescription(), message);
+        EXPECT_EQ(open.calendar.dateEntry()->accessibleDescription(), message);
         EXPECT_EQ(open.calendar.lastAnnouncement(), message);
         // Escape closes the entry, and only the entry.
         OpenCalendar::press(Qt::Key_Escape);
@@ -157,24 +157,35 @@ TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
     EXPECT_EQ(open.calendar.calyyyymmddString(), "20261208");
 }
 
-// What the entry's widget holds as it takes the focus, and whether it has the focus at each
-// change of its text.
+// What a line edit holds as it takes the focus, and whether it has the focus at each later
+// change of its text; the entry is made when first opened, so it is found as it takes the focus.
 struct EntryWatch : QObject {
     std::vector<std::string> textsAtFocus;
     std::vector<bool> focusAtChanges;
 
-    explicit EntryWatch(QLineEdit& entry)
-    {
-        entry.installEventFilter(this);
-        QObject::connect(&entry, &QLineEdit::textChanged, this,
-            [this, &entry] { focusAtChanges.push_back(entry.hasFocus()); });
-    }
+    EntryWatch() { QApplication::instance()->installEventFilter(this); }
+    ~EntryWatch() override { QApplication::instance()->removeEventFilter(this); }
+    EntryWatch(const EntryWatch&) = delete;
+    EntryWatch& operator=(const EntryWatch&) = delete;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            textsAtFocus.push_back(static_cast<QLineEdit*>(watched)->text().toStdString());
+        auto* entry = qobject_cast<QLineEdit*>(watched);
+        if (!entry)
+            return false;
+        if (event->type() == QEvent::FocusIn) {
+            textsAtFocus.push_back(entry->text().toStdString());
+            if (std::find(m_watched.begin(), m_watched.end(), entry) == m_watched.end()) {
+                m_watched.push_back(entry);
+                QObject::connect(entry, &QLineEdit::textChanged, this,
+                    [this, entry] { focusAtChanges.push_back(entry->hasFocus()); });
+            }
+        }
         return false;
     }
+
+private:
+    std::vector<QLineEdit*> m_watched;
 };
 
 TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
@@ -183,14 +194,13 @@ TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
     // and never says that an entry opened; one that hears of the focus first reads what the
     // entry holds then. The second time, the entry held the date typed before.
     OpenCalendar open;
-    auto& widget = *static_cast<QLineEdit*>(open.calendar.dateEntry().widget());
     for (const char* digit : { "1", "2" }) {
         SCOPED_TRACE(digit);
-        EntryWatch watch(widget);
+        EntryWatch watch;
         OpenCalendar::type(digit);
         EXPECT_EQ(watch.textsAtFocus, std::vector<std::string> { "" });
         EXPECT_EQ(watch.focusAtChanges, std::vector<bool> { true });
-        EXPECT_EQ(open.calendar.dateEntry().text(), digit);
+        EXPECT_EQ(open.calendar.dateEntry()->text(), digit);
         OpenCalendar::type("985-03-14");
         OpenCalendar::press(Qt::Key_Return);
         ASSERT_FALSE(open.calendar.isTypingDate());
@@ -269,8 +279,8 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     OpenCalendar open(DateValue(3, 31, 2024));
     click(open.calendar.yearLabel());
     ASSERT_TRUE(open.calendar.isTypingYear());
-    EXPECT_TRUE(open.calendar.yearField().hasFocus());
-    EXPECT_EQ(open.calendar.yearField().value(), 2024);
+    EXPECT_TRUE(open.calendar.yearField()->hasFocus());
+    EXPECT_EQ(open.calendar.yearField()->value(), 2024);
     // Up and Down show each year as they step.
     OpenCalendar::press(Qt::Key_Down);
     expectMonth(open.calendar, DateValue(3, 1, 2023));

@@ -91,7 +91,7 @@ std::vector<Refusal> refusals()
         for (const char* key = typed; *key; ++key) // the first key opens the entry, which the rest go to
             QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        found.push_back({ typed, calendar.entryMessage().text(), calendar.entryMessage().heightNeeded() });
+        found.push_back({ typed, calendar.entryMessage()->text(), calendar.entryMessage()->heightNeeded() });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     calendar.close();
