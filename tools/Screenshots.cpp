@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -162,6 +163,9 @@ int main(int argc, char** argv)
         QMouseEvent click(QEvent::MouseButtonPress, QPointF(monthName->rect().center()),
             QPointF(monthName->mapToGlobal(monthName->rect().center())), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(monthName, &click);
+        // On the way to March, as the README's mouse path goes: December stays marked.
+        auto& months = *static_cast<QMenu*>(listing.monthList()->widget());
+        months.setActiveAction(months.actions().at(2));
         ok = saveWithPopup(listing, *listing.monthList()->widget(), folder + "/month-list.png") && ok;
         listing.monthList()->widget()->close();
         listing.close();
