@@ -78,10 +78,7 @@ bool GridFocus::leadsIntoRange(DateValue shownMonth, Arrow arrow) const
     const int year = index / monthsInYear, month = index % monthsInYear + 1;
     if (year < DateValue::minimumYear || year > DateValue::maximumYear)
         return false;
-    const DateValue first(month, 1, year);
-    const DateValue last(month, DateValue::daysInMonth(month, year), year);
-    return last.julianDayNumber() >= m_range.first.julianDayNumber()
-        && first.julianDayNumber() <= m_range.last.julianDayNumber();
+    return m_range.meetsMonth(month, year);
 }
 
 std::vector<GridFocus::Arrow> GridFocus::arrowsBetween(DateValue shownMonth, DateValue target)

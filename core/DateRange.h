@@ -11,6 +11,14 @@ struct DateRange {
     {
         return day.julianDayNumber() >= first.julianDayNumber() && day.julianDayNumber() <= last.julianDayNumber();
     }
+    // Whether `month` of `year` holds a day of the range.
+    bool meetsMonth(int month, int year) const
+    {
+        const DateValue firstOfMonth(month, 1, year);
+        const DateValue lastOfMonth(month, DateValue::daysInMonth(month, year), year);
+        return lastOfMonth.julianDayNumber() >= first.julianDayNumber()
+            && firstOfMonth.julianDayNumber() <= last.julianDayNumber();
+    }
     // The day itself, or the end of the range nearest to it.
     DateValue clamp(DateValue day) const
     {

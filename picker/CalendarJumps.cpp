@@ -24,15 +24,6 @@ namespace {
 namespace Layout = CalendarLayout;
 using Key = IFrameWindow::KeyPress::Key;
 
-// The month `month` of `year` holds a day of `range`.
-bool monthMeetsRange(int month, int year, const DateRange& range)
-{
-    const DateValue first(month, 1, year);
-    const DateValue last(month, DateValue::daysInMonth(month, year), year);
-    return range.first.julianDayNumber() <= last.julianDayNumber()
-        && range.last.julianDayNumber() >= first.julianDayNumber();
-}
-
 } // namespace
 
 void Calendar::makeJumpControls()
@@ -231,7 +222,7 @@ void Calendar::openMonthList()
     }
     const int year = m_calCtrl->date().year();
     for (int month = 1; month <= 12; ++month)
-        m_monthList->enableChoice(month - 1, monthMeetsRange(month, year, m_range));
+        m_monthList->enableChoice(month - 1, m_range.meetsMonth(month, year));
     m_monthList->open(m_calCtrl->date().month() - 1);
 }
 
