@@ -3,6 +3,15 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
 #include "calendar/CalSelect.h"
+#include "picker/CalendarPrompt.h"
+#include "picker/CalendarSpeech.h"
+#include "picker/DateEntry.h"
+#include "picker/GridKeyboard.h"
+#include "picker/MonthChooser.h"
+#include "picker/RangeLimits.h"
+#include "picker/TodayMark.h"
+#include "picker/WeekNumberColumn.h"
+#include "picker/YearChooser.h"
 #include "platform/Canvas.h"
 #include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
@@ -12,7 +21,6 @@
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
-#include "platform/Timer.h"
 
 #include <array>
 
@@ -44,10 +52,8 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, rect, style, title)
     , m_todayDate(DateValue::today())
     , m_locale(DateLocale::current())
-    , m_focusDay(m_todayDate.day())
-    , m_markedToday(m_todayDate)
-    , m_clientSize { rect.width() - nominalDecorations.left - nominalDecorations.right,
-        rect.height() - nominalDecorations.top - nominalDecorations.bottom }
+    , m_geometry(ISize { rect.width() - nominalDecorations.left - nominalDecorations.right,
+          rect.height() - nominalDecorations.top - nominalDecorations.bottom })
 {
     partWindowId = classWindowId(partWindowId, windowId);
     setRightToLeft(m_locale.isRightToLeft()); // before the controls, which take it over
@@ -63,37 +69,49 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     setClient(m_clientCanvas);
     m_clientCanvas->setBackgroundColor(Color::darkBlue);
     showPlaceholders();
-    describeControls();
-    describeJumps();
-    m_todayWatch = std::make_unique<Timer>([this] { watchToday(); });
-    watchToday();
+    m_range = std::make_unique<RangeLimits>(*this);
+    m_keyboard = std::make_unique<GridKeyboard>(*this, *m_range);
+    m_todayMark = std::make_unique<TodayMark>(*this, [this] {
+        if (m_speech)
+            m_speech->renameDays();
+    });
+    m_speech = std::make_unique<CalendarSpeech>(*this, *m_todayMark);
+    m_dateEntry = std::make_unique<DateEntry>(*this, *m_keyboard, *m_range);
+    m_monthChooser = std::make_unique<MonthChooser>(*this, *m_keyboard, *m_range);
+    m_yearChooser = std::make_unique<YearChooser>(*this, *m_keyboard, *m_range);
 }
 
 Calendar::~Calendar()
 {
     stopWatchingAll();
+    // The collaborators watch and point into the controls: they go first.
+    m_prompt.reset();
+    m_weekNumbers.reset();
+    m_yearChooser.reset();
+    m_monthChooser.reset();
+    m_dateEntry.reset();
+    m_speech.reset();
+    m_todayMark.reset();
+    m_keyboard.reset();
+    m_range.reset();
     m_parts.release();
 }
 
 void Calendar::makeControls()
 {
     m_clientCanvas = &m_parts.make<Canvas>(clientWindowId, this, this);
-    for (int button = 1; button <= dayButtonCount; ++button) {
-        m_dayButtons[static_cast<std::size_t>(button - 1)]
-            = makeControl<PushButton>(static_cast<unsigned long>(button), Layout::dayButtonRect(button));
-    }
+    for (int button = 1; button <= dayButtonCount; ++button)
+        m_dayButtons[static_cast<std::size_t>(button - 1)] = &addControl<PushButton>(static_cast<unsigned long>(button));
     for (int label = 1; label <= weekdayCount; ++label) {
         m_weekdayLabels[static_cast<std::size_t>(label - 1)]
-            = makeControl<StaticText>(Layout::firstWeekdayLabelId + static_cast<unsigned long>(label - 1),
-                Layout::weekdayLabels[static_cast<std::size_t>(label - 1)].rect);
+            = &addControl<StaticText>(Layout::firstWeekdayLabelId + static_cast<unsigned long>(label - 1));
     }
-    m_monthLabel = makeControl<StaticText>(Layout::monthLabelId, Layout::monthLabel.rect);
-    m_yearLabel = makeControl<StaticText>(Layout::yearLabelId, Layout::yearLabel.rect);
-    m_prevMonthButton = makeControl<PictureButton>(Layout::prevMonthButtonId, Layout::prevMonthButton);
-    m_nextMonthButton = makeControl<PictureButton>(Layout::nextMonthButtonId, Layout::nextMonthButton);
-    m_prevYearButton = makeControl<PictureButton>(Layout::prevYearButtonId, Layout::prevYearButton);
-    m_nextYearButton = makeControl<PictureButton>(Layout::nextYearButtonId, Layout::nextYearButton);
-    makeJumpControls();
+    m_monthLabel = &addControl<StaticText>(Layout::monthLabelId);
+    m_yearLabel = &addControl<StaticText>(Layout::yearLabelId);
+    m_prevMonthButton = &addControl<PictureButton>(Layout::prevMonthButtonId);
+    m_nextMonthButton = &addControl<PictureButton>(Layout::nextMonthButtonId);
+    m_prevYearButton = &addControl<PictureButton>(Layout::prevYearButtonId);
+    m_nextYearButton = &addControl<PictureButton>(Layout::nextYearButtonId);
 }
 
 void Calendar::showPlaceholders()
@@ -167,6 +185,111 @@ std::optional<DateValue> Calendar::chosenDate() const
     return m_calCtrl->selectedDate();
 }
 
+TextField* Calendar::dateEntry() const { return m_dateEntry->field(); }
+StaticText* Calendar::entryMessage() const { return m_dateEntry->message(); }
+NumberField* Calendar::yearField() const { return m_yearChooser->field(); }
+ChoiceList* Calendar::monthList() const { return m_monthChooser->list(); }
+bool Calendar::isTypingDate() const { return m_dateEntry->isOpen(); }
+bool Calendar::isTypingYear() const { return m_yearChooser->isOpen(); }
+const ControlGroup& Calendar::grid() const { return m_speech->grid(); }
+DateRange Calendar::range() const { return m_range->range(); }
+
+StaticText* Calendar::weekNumberLabel(int row) const
+{
+    return m_weekNumbers ? &m_weekNumbers->label(row) : nullptr;
+}
+
+StaticText* Calendar::prompt() const
+{
+    return m_prompt ? &m_prompt->label() : nullptr;
+}
+
+Calendar& Calendar::showDay(DateValue day)
+{
+    m_keyboard->goTo(day, GridKeyboard::Follow::focus);
+    return *this;
+}
+
+Calendar& Calendar::setRange(const DateRange& range)
+{
+    m_range->setRange(range);
+    return *this;
+}
+
+Calendar& Calendar::showWeekNumbers()
+{
+    if (m_weekNumbers)
+        return *this;
+    m_geometry.showWeekColumn();
+    m_weekNumbers = std::make_unique<WeekNumberColumn>(*this);
+    placeControls();
+    m_weekNumbers->monthLaidOut();
+    return *this;
+}
+
+Calendar& Calendar::setPrompt(const std::string& text)
+{
+    if (!m_prompt)
+        m_prompt = std::make_unique<CalendarPrompt>(*this);
+    m_prompt->setText(text);
+    setAccessibleDescription(text);
+    placeControls();
+    return *this;
+}
+
+void Calendar::placeControls()
+{
+    // The prompt's lines depend on the width it wraps to.
+    if (m_prompt)
+        m_prompt->measure(m_geometry);
+    for (const auto& [id, control] : m_placed)
+        control->setRect(m_geometry.rectOf(id));
+    setClientSize(m_geometry.clientSize());
+}
+
+void Calendar::layoutStarted()
+{
+    // A day pressed in the month that was shown chooses nothing in the new one.
+    for (PushButton* day : m_dayButtons)
+        day->cancelPress();
+    m_keyboard->monthLaidOut();
+    m_todayMark->monthLaidOut();
+    if (m_weekNumbers)
+        m_weekNumbers->monthLaidOut();
+    m_range->monthLaidOut();
+    // A step by the grid's keys is heard in the name of the day that takes the focus; any
+    // other is told.
+    m_speech->monthLaidOut(m_ready && !m_keyboard->layoutHeardInDayName());
+}
+
+void Calendar::assistiveTechnologyStarted()
+{
+    m_speech->nameDays();
+}
+
+bool Calendar::keyPressed(const KeyPress& key)
+{
+    if (key.key == KeyPress::Key::quit) {
+        // Ends the program, as closing the main window does.
+        IFrameWindow* const ownerFrame = owner() ? owner()->frame() : nullptr;
+        (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
+        return true;
+    }
+    // An open entry or field takes every key it leaves; closed, each opens by its own.
+    if (m_dateEntry->keyPressed(key) || m_yearChooser->keyPressed(key) || m_monthChooser->keyPressed(key))
+        return true;
+    if (key.key == KeyPress::Key::escape) {
+        close();
+        return true;
+    }
+    return m_keyboard->keyPressed(key);
+}
+
+void Calendar::wheelTurned(int notches, bool shift)
+{
+    m_keyboard->wheelTurned(notches, shift);
+}
+
 Calendar& Calendar::initializePart()
 {
     startWatching(*m_calCtrl);
@@ -186,19 +309,13 @@ bool Calendar::makeConnections()
     // hears of it.
     for (PushButton* arrow : { m_prevMonthButton, m_nextMonthButton, m_prevYearButton, m_nextYearButton })
         startWatchingFor(*arrow, PushButton::buttonPressedId);
-    startWatchingFor(*m_monthLabel, StaticText::clickedId);
-    startWatchingFor(*m_yearLabel, StaticText::clickedId);
     return true;
 }
 
 void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
 {
     if (event.notificationId() == PushButton::buttonPressedId) {
-        arrowPressed(static_cast<const PushButton&>(event.notifier()));
-        return;
-    }
-    if (&event.notifier() != m_calCtrl) {
-        jumpNotified(event);
+        m_keyboard->arrowPressed(static_cast<const PushButton&>(event.notifier()));
         return;
     }
     if (&event.notifier() == m_calCtrl) {
@@ -213,7 +330,7 @@ void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
         }
         // The month is laid out and the window about to show: the grid takes the focus.
         if (event.notificationId() == CalCtrl::calReadyId) {
-            focusButton().setFocus();
+            m_keyboard->takeFocus();
             m_ready = true;
             return;
         }

@@ -110,4 +110,31 @@ enum IdOffset : unsigned long {
     firstWeekNumberId,
     promptId = firstWeekNumberId + 6,
 };
+
+// The rectangle each control is designed at, by its id offset, the late ones too; the
+// prompt's depends on its text and lies outside the table.
+constexpr IRectangle designedRect(unsigned long id)
+{
+    if (id >= 1 && id <= dayButtonCount)
+        return dayButtonRect(static_cast<int>(id));
+    if (id >= firstWeekdayLabelId && id < firstWeekdayLabelId + weekdayCount)
+        return weekdayLabels[id - firstWeekdayLabelId].rect;
+    if (id >= firstWeekNumberId && id < promptId)
+        return weekNumberRect(static_cast<int>(id - firstWeekNumberId) + 1);
+    switch (id) {
+    case monthLabelId: return monthLabel.rect;
+    case yearLabelId: return yearLabel.rect;
+    case prevMonthButtonId: return prevMonthButton;
+    case nextMonthButtonId: return nextMonthButton;
+    case prevYearButtonId: return prevYearButton;
+    case nextYearButtonId: return nextYearButton;
+    case dateEntryId: return dateEntry;
+    case entryMessageId: return entryMessage;
+    case yearFieldId: return yearField;
+    default: return {};
+    }
+}
+
+// Whether the control lies in the week numbers' column rather than right of it.
+constexpr bool inWeekColumn(unsigned long id) { return id >= firstWeekNumberId && id < promptId; }
 } // namespace CalendarLayout

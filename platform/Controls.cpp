@@ -137,6 +137,14 @@ PushButton& PushButton::click()
     return *this;
 }
 
+PushButton& PushButton::cancelPress()
+{
+    // A button that is no longer down ignores the release that would have clicked it.
+    if (QPushButton* b = button(); b && b->isDown())
+        b->setDown(false);
+    return *this;
+}
+
 PushButton& PushButton::setTabStop(bool tabStop)
 {
     m_tabStop = tabStop;
@@ -320,8 +328,9 @@ NumberField::NumberField(unsigned long id, IWindow* parent, IWindow* owner, cons
     // Up and Down are the steppers: no buttons beside a four-digit number in a small space.
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setAlignment(Qt::AlignCenter);
-    // A number being typed is not yet a change: "1", "19" and "198" are no years.
-    field->setKeyboardTracking(false);
+    // A number counts as soon as it is whole and within the range, so nothing is left
+    // pending for the focus leaving to take: "1", "19" and "198" are no years yet.
+    field->setKeyboardTracking(true);
     QObject::connect(field, &QSpinBox::valueChanged, field, [this] { signal(valueChangedId); });
     new FocusLossWatch(field, [this] { signal(focusLostId); });
 }
@@ -348,13 +357,6 @@ int NumberField::value() const
 {
     const auto* field = static_cast<const QSpinBox*>(widget());
     return field ? field->value() : 0;
-}
-
-NumberField& NumberField::commit()
-{
-    if (auto* field = static_cast<QSpinBox*>(widget()))
-        field->interpretText();
-    return *this;
 }
 
 NumberField& NumberField::selectAll()

@@ -2,9 +2,10 @@
 
 #include "platform/IWindow.h"
 
-// A whole number the user types, or steps with Up and Down. A change counts once it is whole:
-// at each step, at Enter, and when the focus leaves for another control of the window; it
-// signals `valueChangedId`. The focus leaving signals `focusLostId` after that.
+// A whole number the user types, or steps with Up and Down. A change counts as soon as the
+// number is whole and within the range (as typed, and at each step) and signals
+// `valueChangedId`; nothing is left for Enter or the focus leaving to take. The focus leaving
+// for another control of the window signals `focusLostId`.
 class NumberField : public IWindow {
 public:
     static const NotificationId valueChangedId;
@@ -17,8 +18,6 @@ public:
     // Signals nothing.
     NumberField& setValue(int value);
     int value() const;
-    // Takes the number being typed, as Enter does; signals if it changed.
-    NumberField& commit();
     // Selects the whole number, so that typing replaces it.
     NumberField& selectAll();
 };

@@ -23,6 +23,9 @@ public:
 
     // Presses the button as a user does: nothing happens while it is disabled.
     PushButton& click();
+    // A press under way (the mouse button or Space held down) ends without a click: what the
+    // button showed when it went down is gone.
+    PushButton& cancelPress();
     // Whether Tab stops here (while the text is not blank); a click may focus it either way.
     PushButton& setTabStop(bool tabStop);
     // Whether a click gives it the focus; off, the focus stays where the keyboard left it.

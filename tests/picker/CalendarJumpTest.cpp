@@ -284,9 +284,11 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     // Up and Down show each year as they step.
     OpenCalendar::press(Qt::Key_Down);
     expectMonth(open.calendar, DateValue(3, 1, 2023));
-    OpenCalendar::type("1985");
-    SCOPED_TRACE("a year being typed is no year yet");
+    // A typed year shows its month once it is whole, not before.
+    OpenCalendar::type("198");
     expectMonth(open.calendar, DateValue(3, 1, 2023));
+    OpenCalendar::type("5");
+    expectMonth(open.calendar, DateValue(3, 1, 1985));
     OpenCalendar::press(Qt::Key_Return);
     EXPECT_FALSE(open.calendar.isTypingYear());
     EXPECT_TRUE(open.calendar.yearLabel().isVisible());
@@ -302,16 +304,50 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     EXPECT_FALSE(open.calendar.isClosed());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 
-    // A year typed and then undone stays undone; one typed and left by a click counts.
+    // A year typed and then undone stays undone.
     OpenCalendar::press(Qt::Key_Y, Qt::AltModifier);
     OpenCalendar::type("1990");
     OpenCalendar::press(Qt::Key_Escape);
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
-    click(open.calendar.yearLabel());
-    OpenCalendar::type("1990");
-    QTest::mouseClick(open.calendar.buttonForCell(20).widget(), Qt::LeftButton);
-    ASSERT_TRUE(open.calendar.isClosed());
-    EXPECT_EQ(open.calendar.calyyyymmddString().substr(0, 6), "199003") << "the click chose a day of March 1990";
+}
+
+// The field never holds a year that is not shown, so the click that closes it chooses the
+// day it pressed: of the month shown when the button went down.
+TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
+{
+    const struct {
+        const char* typed;
+        const char* chosenMonth;
+    } cases[] = {
+        { "1990", "199003" }, // shown as typed
+        { "19", "198503" }, // no year yet: the month shown stays
+    };
+    for (const auto& typed : cases) {
+        SCOPED_TRACE(typed.typed);
+        OpenCalendar open(DateValue(3, 18, 1985));
+        click(open.calendar.yearLabel());
+        OpenCalendar::type(typed.typed);
+        const std::string pressed = open.calendar.buttonForCell(20).text();
+        QTest::mouseClick(open.calendar.buttonForCell(20).widget(), Qt::LeftButton);
+        ASSERT_TRUE(open.calendar.isClosed());
+        EXPECT_EQ(open.calendar.calyyyymmddString(), typed.chosenMonth + std::string(pressed.size() < 2 ? "0" : "") + pressed);
+    }
+}
+
+// A press whose month is stepped away before the button comes up chooses nothing. February
+// and March 1985 begin on the same weekday, so the pressed day keeps its cell and the focus.
+TEST(DayPress, AMonthSteppedUnderAHeldButtonChoosesNothing)
+{
+    OpenCalendar open(DateValue(2, 18, 1985));
+    QWidget* day = QApplication::focusWidget();
+    ASSERT_EQ(open.focusedDay(), "18 February 1985");
+    QTest::mousePress(day, Qt::LeftButton);
+    turnWheel(open.calendar, -120);
+    ASSERT_EQ(QApplication::focusWidget(), day);
+    QTest::mouseRelease(day, Qt::LeftButton);
+    EXPECT_FALSE(open.calendar.isClosed());
+    EXPECT_EQ(open.calendar.calyyyymmddString(), "");
+    expectMonth(open.calendar, DateValue(3, 1, 1985));
 }
 
 TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/IRectangle.h"
+
+// Where every control of the calendar window lies, the late ones too, and how large its
+// client area is. The design's rectangles come from CalendarLayout; with week numbers every
+// control but the numbers moves right by their column, and a prompt lies above the rest,
+// its height taken from its text. The window places each control it makes through here,
+// and places them all again when the column appears.
+class CalendarGeometry {
+public:
+    explicit CalendarGeometry(ISize designedClient);
+
+    // The rectangle of the control with window-id offset `id` (a day button's offset is its
+    // number); the prompt's once its height is set.
+    IRectangle rectOf(unsigned long id) const;
+    ISize clientSize() const;
+
+    void showWeekColumn() { m_weekColumn = true; }
+    bool hasWeekColumn() const { return m_weekColumn; }
+    // The width a prompt wraps to, and the height its lines take there (0 for none).
+    int promptWidth() const;
+    void setPromptHeight(int height) { m_promptHeight = height; }
+
+private:
+    // The client without the prompt: the design's, with the week numbers' column.
+    ISize calendarSize() const;
+
+    ISize m_designedClient;
+    bool m_weekColumn { false };
+    int m_promptHeight { 0 };
+};

@@ -1,0 +1,85 @@
+#include "picker/CalendarSpeech.h"
+
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "picker/TodayMark.h"
+#include "platform/Application.h"
+#include "platform/ControlGroup.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/Translation.h"
+
+#include <string>
+#include <vector>
+
+CalendarSpeech::CalendarSpeech(Calendar& calendar, const TodayMark& today)
+    : m_calendar(calendar)
+    , m_today(today)
+{
+    describeArrows();
+    std::vector<IWindow*> days;
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
+        days.push_back(&calendar.buttonForCell(cell));
+    m_grid = std::make_unique<ControlGroup>(calendar.clientCanvas(), days);
+    m_grid->setDescription(translated("Calendar",
+        "Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today."));
+}
+
+CalendarSpeech::~CalendarSpeech() = default;
+
+void CalendarSpeech::describeArrows()
+{
+    struct Arrow {
+        PictureButton* button;
+        const char* name;
+        const char* key;
+    };
+    const Arrow arrows[] = {
+        { &m_calendar.prevMonthButton(), toTranslate("Calendar", "Previous month"), toTranslate("Calendar", "Page Up") },
+        { &m_calendar.nextMonthButton(), toTranslate("Calendar", "Next month"), toTranslate("Calendar", "Page Down") },
+        { &m_calendar.prevYearButton(), toTranslate("Calendar", "Previous year"),
+            toTranslate("Calendar", "Shift+Page Up") },
+        { &m_calendar.nextYearButton(), toTranslate("Calendar", "Next year"),
+            toTranslate("Calendar", "Shift+Page Down") },
+    };
+    for (const Arrow& arrow : arrows) {
+        const std::string name = translated("Calendar", arrow.name);
+        arrow.button->setAccessibleName(name);
+        arrow.button->setToolTip(name + " (" + translated("Calendar", arrow.key) + ")");
+    }
+}
+
+void CalendarSpeech::monthLaidOut(bool announce)
+{
+    const std::string shownMonth = m_calendar.locale().monthAndYear(m_calendar.calCtrl().date());
+    m_grid->setName(shownMonth);
+    if (announce)
+        m_calendar.announce(shownMonth);
+    renameDays();
+}
+
+void CalendarSpeech::renameDays()
+{
+    // Thirty-one names cost more than the rest of a layout; only a listener needs them.
+    if (Application::assistiveTechnologyListening())
+        nameDays();
+}
+
+void CalendarSpeech::nameDays()
+{
+    // In the calendar's own locale, with ", today" on today; blank cells have no name.
+    const std::string today = translated("Calendar", ", today");
+    const DateValue first = m_calendar.calCtrl().date();
+    const int length = DateValue::daysInMonth(first.month(), first.year());
+    const int firstCell = m_calendar.calCtrl().cellOf(first);
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        const int day = cell - firstCell + 1;
+        if (day < 1 || day > length) {
+            m_calendar.buttonForCell(cell).setAccessibleName({});
+            continue;
+        }
+        const DateValue date(first.month(), day, first.year());
+        m_calendar.buttonForCell(cell).setAccessibleName(
+            m_calendar.locale().dayName(date) + (date == m_today.day() ? today : ""));
+    }
+}

@@ -1,0 +1,121 @@
+#include "picker/DateEntry.h"
+
+#include "calendar/TypedDate.h"
+#include "picker/Calendar.h"
+#include "picker/GridKeyboard.h"
+#include "picker/RangeLimits.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "platform/TextField.h"
+#include "platform/Translation.h"
+
+namespace Layout = CalendarLayout;
+using Key = IFrameWindow::KeyPress::Key;
+
+DateEntry::DateEntry(Calendar& calendar, GridKeyboard& keyboard, const RangeLimits& limits)
+    : m_calendar(calendar)
+    , m_keyboard(keyboard)
+    , m_limits(limits)
+{
+}
+
+DateEntry::~DateEntry()
+{
+    stopWatchingAll();
+}
+
+// Made on first use: most calendars are opened and closed without it, and each control
+// costs the opening time.
+void DateEntry::make()
+{
+    m_field = &m_calendar.addControl<TextField>(Layout::dateEntryId);
+    m_message = &m_calendar.addControl<StaticText>(Layout::entryMessageId);
+    m_field->show(false);
+    m_message->show(false);
+    m_message->setCentred();
+    m_message->setWrapped();
+    m_message->setForegroundColor(Color::white);
+    m_message->setBackgroundColor(Color::darkBlue);
+    m_field->setAccessibleName(translated("Calendar", "Date"));
+    // Made after the wiring enabled the parts' notifications.
+    m_field->enableNotification();
+    startWatchingFor(*m_field, TextField::focusLostId);
+}
+
+bool DateEntry::keyPressed(const IFrameWindow::KeyPress& key)
+{
+    if (m_open) {
+        if (key.key == Key::enter)
+            take();
+        else if (key.key == Key::escape)
+            close();
+        return key.key != Key::quit;
+    }
+    const bool digit = key.character >= '0' && key.character <= '9';
+    if (!digit || key.control || key.alt || !m_keyboard.isInGrid())
+        return false;
+    open(key.character);
+    return true;
+}
+
+void DateEntry::dispatchNotificationEvent(const INotificationEvent& event)
+{
+    if (event.notificationId() == TextField::focusLostId)
+        close();
+}
+
+void DateEntry::open(char first)
+{
+    if (!m_field)
+        make();
+    m_open = true;
+    const TypedDate reader(m_calendar.locale().numericDatePattern(), m_limits.range());
+    const DateValue example(3, 14, 1985);
+    const std::string iso = example.formatted("%Y-%m-%d"), digits = example.formatted("%Y%m%d");
+    const std::string local = reader.localeForm(example);
+    // A locale whose own form is ISO's names it once.
+    const std::string forms = local == iso
+        ? filled(translated("Calendar", "Type a date as %1 or %2."), { iso, digits })
+        : filled(translated("Calendar", "Type a date as %1, %2 or %3."), { iso, digits, local });
+    m_message->setText(forms.c_str());
+    m_field->setAccessibleDescription(forms + " " + translated("Calendar", "Enter shows it, Escape goes back to the days."));
+    m_calendar.monthLabel().show(false);
+    m_field->show();
+    m_message->show();
+    // Focused before it takes the digit: a screen reader that hears of the typing first
+    // follows the caret in silence and never says the entry opened.
+    m_field->setFocus();
+    m_field->setText(std::string(1, first).c_str());
+    m_field->moveCursorToEnd();
+}
+
+void DateEntry::take()
+{
+    const TypedDate::Reading reading
+        = TypedDate(m_calendar.locale().numericDatePattern(), m_limits.range()).read(m_field->text());
+    if (reading.verdict != TypedDate::Verdict::date) {
+        // The entry stays, and says why: to the eye, and to a screen reader at once.
+        m_message->setText(reading.problem.c_str());
+        m_field->setAccessibleDescription(reading.problem);
+        m_calendar.announce(reading.problem);
+        return;
+    }
+    close();
+    m_keyboard.goTo(*reading.date, GridKeyboard::Follow::focus);
+}
+
+void DateEntry::close()
+{
+    if (!m_open)
+        return;
+    m_open = false; // first: the focus leaving the entry closes it again
+    // The day takes the focus before the entry goes, so that the focus passes nowhere on the
+    // way; closed by a click elsewhere, it stays where the click put it.
+    if (m_field->hasFocus())
+        m_keyboard.takeFocus();
+    m_field->show(false);
+    // Emptied while hidden: focused at its next opening, it holds no stale date to be read out.
+    m_field->setText("");
+    m_message->show(false);
+    m_calendar.monthLabel().show();
+}

@@ -1,0 +1,209 @@
+#include "picker/GridKeyboard.h"
+
+#include "calendar/CalCtrl.h"
+#include "calendar/CalReset.h"
+#include "core/IException.h"
+#include "picker/Calendar.h"
+#include "picker/RangeLimits.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+using Key = IFrameWindow::KeyPress::Key;
+using Move = GridFocus::Move;
+
+enum class Shift { any, without, with };
+
+struct KeyMove {
+    Key key;
+    Shift shift;
+    Move move;
+    bool onlyInGrid; // the arrow keys belong to whichever control has the focus
+};
+
+constexpr KeyMove keyMoves[] = {
+    { Key::left, Shift::any, Move::previousDay, true },
+    { Key::right, Shift::any, Move::nextDay, true },
+    { Key::up, Shift::any, Move::previousWeek, true },
+    { Key::down, Shift::any, Move::nextWeek, true },
+    { Key::pageUp, Shift::without, Move::previousMonth, false },
+    { Key::pageDown, Shift::without, Move::nextMonth, false },
+    { Key::pageUp, Shift::with, Move::previousYear, false },
+    { Key::pageDown, Shift::with, Move::nextYear, false },
+    { Key::home, Shift::any, Move::firstDay, false },
+    { Key::end, Shift::any, Move::lastDay, false },
+};
+
+bool matches(const KeyMove& move, const IFrameWindow::KeyPress& key)
+{
+    return move.key == key.key && (move.shift == Shift::any || (move.shift == Shift::with) == key.shift);
+}
+
+PictureButton& arrowButton(const Calendar& calendar, GridFocus::Arrow arrow)
+{
+    switch (arrow) {
+    case GridFocus::Arrow::previousMonth: return calendar.prevMonthButton();
+    case GridFocus::Arrow::nextMonth: return calendar.nextMonthButton();
+    case GridFocus::Arrow::previousYear: return calendar.prevYearButton();
+    case GridFocus::Arrow::nextYear: break;
+    }
+    return calendar.nextYearButton();
+}
+
+} // namespace
+
+GridKeyboard::GridKeyboard(Calendar& calendar, const RangeLimits& limits)
+    : m_calendar(calendar)
+    , m_limits(limits)
+    , m_focusDay(calendar.todayDate().day())
+{
+    // The grid is one Tab stop, on the focused day; Tab runs top to bottom.
+    std::vector<IWindow*> tabOrder { &calendar.prevMonthButton(), &calendar.nextMonthButton() };
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        calendar.buttonForCell(cell).setTabStop(false);
+        tabOrder.push_back(&calendar.buttonForCell(cell));
+    }
+    tabOrder.insert(tabOrder.end(), { &calendar.prevYearButton(), &calendar.nextYearButton() });
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        IWindow::setTabOrder(*tabOrder[i], *tabOrder[i + 1]);
+    for (PictureButton* arrow : { &calendar.prevMonthButton(), &calendar.nextMonthButton(),
+             &calendar.prevYearButton(), &calendar.nextYearButton() })
+        arrow->setFocusOnClick(false);
+}
+
+GridFocus GridKeyboard::gridFocus() const
+{
+    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.range());
+}
+
+DateValue GridKeyboard::focusDate() const
+{
+    const DateValue first = m_calendar.calCtrl().date();
+    return DateValue(first.month(), m_focusDay, first.year());
+}
+
+PushButton& GridKeyboard::focusButton() const
+{
+    return m_calendar.buttonForCell(gridFocus().cellOf(focusDate()));
+}
+
+bool GridKeyboard::isInGrid() const
+{
+    return focusButton().hasFocus();
+}
+
+void GridKeyboard::takeFocus()
+{
+    focusButton().setFocus();
+}
+
+bool GridKeyboard::keyPressed(const IFrameWindow::KeyPress& key)
+{
+    if (key.key == Key::home && key.control) {
+        showToday();
+        return true;
+    }
+    // Right to left, the previous day lies to the right.
+    IFrameWindow::KeyPress pressed = key;
+    if (m_calendar.locale().isRightToLeft() && (key.key == Key::left || key.key == Key::right))
+        pressed.key = key.key == Key::left ? Key::right : Key::left;
+    const auto found = std::find_if(
+        std::begin(keyMoves), std::end(keyMoves), [&](const KeyMove& move) { return matches(move, pressed); });
+    if (found == std::end(keyMoves) || (found->onlyInGrid && !isInGrid()))
+        return false;
+    // Nothing happens past the first or last supported day.
+    if (const auto step = gridFocus().step(focusDate(), found->move))
+        stepThenFocus(step->arrows, step->target, Stepping::byKeys);
+    return true;
+}
+
+void GridKeyboard::wheelTurned(int notches, bool shift)
+{
+    const Move back = shift ? Move::previousYear : Move::previousMonth;
+    const Move on = shift ? Move::nextYear : Move::nextMonth;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        // Past the range's ends there is nothing more to step.
+        const auto step = gridFocus().step(focusDate(), notches < 0 ? back : on);
+        if (!step)
+            return;
+        stepThenFocus(step->arrows, step->target, Stepping::byWheel);
+    }
+}
+
+void GridKeyboard::stepThenFocus(const std::vector<GridFocus::Arrow>& arrows, DateValue day, Stepping stepping)
+{
+    // The focused cell keeps the focus while the month changes under it (a cell that turns
+    // blank is disabled only once the focus has left it): only the new day takes it.
+    m_stepping = stepping;
+    for (const GridFocus::Arrow arrow : arrows)
+        arrowButton(m_calendar, arrow).click();
+    m_stepping = Stepping::byArrow;
+    focusShownDay(m_calendar.calCtrl().cellOf(day) ? day : focusDate());
+}
+
+void GridKeyboard::arrowPressed(const PushButton& arrow)
+{
+    // The layout has kept the focused day's number within the new month and the range.
+    if (m_stepping == Stepping::byArrow && !arrow.hasFocus())
+        focusShownDay(focusDate());
+}
+
+void GridKeyboard::goTo(DateValue day, Follow follow)
+{
+    day = m_limits.range().clamp(day);
+    if (!m_calendar.calCtrl().cellOf(day)) {
+        // Where the focus follows, a screen reader hears the month in the day's name;
+        // otherwise it is told.
+        m_stepping = follow == Follow::focus ? Stepping::byKeys : Stepping::byWheel;
+        m_calendar.calReset().resetBttns();
+        m_calendar.calCtrl().setDate(day);
+        m_stepping = Stepping::byArrow;
+    }
+    if (follow == Follow::focus) {
+        focusShownDay(day);
+    } else {
+        m_focusDay = day.day();
+        moveTabStop(gridFocus().cellOf(day));
+    }
+}
+
+void GridKeyboard::showToday()
+{
+    try {
+        goTo(DateValue::today(), Follow::focus);
+    } catch (const IException&) {
+        // A clock outside the calendar's dates: there is no today to show.
+    }
+}
+
+void GridKeyboard::focusShownDay(DateValue day)
+{
+    m_focusDay = day.day(); // the months passed on the way may have been shorter
+    const int cell = gridFocus().cellOf(day);
+    moveTabStop(cell);
+    m_calendar.buttonForCell(cell).setFocus();
+}
+
+void GridKeyboard::monthLaidOut()
+{
+    const DateValue first = m_calendar.calCtrl().date();
+    m_focusDay = std::min(m_focusDay, DateValue::daysInMonth(first.month(), first.year()));
+    if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
+        m_focusDay = nearest.day();
+    moveTabStop(m_calendar.calCtrl().cellOf(focusDate()));
+}
+
+void GridKeyboard::moveTabStop(int cell)
+{
+    if (cell == m_tabStopCell)
+        return;
+    if (m_tabStopCell)
+        m_calendar.buttonForCell(m_tabStopCell).setTabStop(false);
+    m_calendar.buttonForCell(cell).setTabStop(true);
+    m_tabStopCell = cell;
+}

@@ -1,0 +1,115 @@
+#include "picker/YearChooser.h"
+
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "picker/GridKeyboard.h"
+#include "picker/RangeLimits.h"
+#include "platform/NumberField.h"
+#include "platform/StaticText.h"
+#include "platform/Translation.h"
+
+#include <algorithm>
+
+using Key = IFrameWindow::KeyPress::Key;
+
+YearChooser::YearChooser(Calendar& calendar, GridKeyboard& keyboard, const RangeLimits& limits)
+    : m_calendar(calendar)
+    , m_keyboard(keyboard)
+    , m_limits(limits)
+{
+    StaticText& label = calendar.yearLabel();
+    label.setClickable();
+    label.setToolTip(translated("Calendar", "Type the year (Alt+Y)"));
+    label.setAccessibleDescription(
+        translated("Calendar", "Click or press Alt+Y to type the year, or step it with Up and Down."));
+    startWatchingFor(label, StaticText::clickedId);
+}
+
+YearChooser::~YearChooser()
+{
+    stopWatchingAll();
+}
+
+void YearChooser::make()
+{
+    m_field = &m_calendar.addControl<NumberField>(CalendarLayout::yearFieldId);
+    m_field->show(false);
+    m_field->setAccessibleName(translated("Calendar", "Year"));
+    m_field->setAccessibleDescription(
+        translated("Calendar", "Up and Down step the year; Enter goes back to the days, Escape undoes."));
+    // Made after the wiring enabled the parts' notifications.
+    m_field->enableNotification();
+    startWatchingFor(*m_field, NumberField::valueChangedId);
+    startWatchingFor(*m_field, NumberField::focusLostId);
+}
+
+bool YearChooser::keyPressed(const IFrameWindow::KeyPress& key)
+{
+    if (!m_open) {
+        if (!key.alt || key.character != 'y')
+            return false;
+        open();
+        return true;
+    }
+    if (key.key == Key::escape) {
+        // Back to the month the field opened on; the keyboard returns to the day it left.
+        m_keyboard.goTo(m_openedOn, GridKeyboard::Follow::tabStopOnly);
+        close();
+    } else if (key.key == Key::enter) {
+        close();
+    }
+    return key.key != Key::quit;
+}
+
+void YearChooser::dispatchNotificationEvent(const INotificationEvent& event)
+{
+    const NotificationId id = event.notificationId();
+    if (id == StaticText::clickedId)
+        open();
+    else if (id == NumberField::valueChangedId)
+        showYear();
+    else if (id == NumberField::focusLostId)
+        close();
+}
+
+void YearChooser::open()
+{
+    if (m_open)
+        return;
+    if (!m_field)
+        make();
+    m_open = true;
+    m_openedOn = m_keyboard.focusDate();
+    m_field->setRange(m_limits.range().first.year(), m_limits.range().last.year());
+    m_field->setValue(m_calendar.calCtrl().date().year());
+    m_calendar.yearLabel().show(false);
+    m_field->show();
+    m_field->setFocus();
+    m_field->selectAll();
+}
+
+void YearChooser::showYear()
+{
+    // A closed field's last word changes nothing.
+    if (!m_open)
+        return;
+    const DateValue shown = m_calendar.calCtrl().date();
+    const int year = m_field->value();
+    if (year == shown.year())
+        return;
+    // The same month of the new year, or the range's nearest month that year.
+    const int length = DateValue::daysInMonth(shown.month(), year);
+    m_keyboard.goTo(DateValue(shown.month(), std::min(m_keyboard.focusDate().day(), length), year),
+        GridKeyboard::Follow::tabStopOnly);
+}
+
+void YearChooser::close()
+{
+    if (!m_open)
+        return;
+    m_open = false; // first: the focus leaving the field closes it again
+    if (m_field->hasFocus())
+        m_keyboard.takeFocus();
+    m_field->show(false);
+    m_calendar.yearLabel().show();
+}
