@@ -25,20 +25,8 @@
 #include <array>
 
 namespace {
-
-constexpr char readyText[] = "Calendar::readyId";
-constexpr char calDateSelectedText[] = "Calendar::CalDateSelected";
-constexpr char calDateStringText[] = "Calendar::CalDateString";
-constexpr char calyyyymmddStringText[] = "Calendar::CalyyyymmddString";
-
 namespace Layout = CalendarLayout;
-
 } // namespace
-
-const NotificationId Calendar::readyId { readyText };
-const NotificationId Calendar::CalDateSelected { calDateSelectedText };
-const NotificationId Calendar::CalDateString { calDateStringText };
-const NotificationId Calendar::CalyyyymmddString { calyyyymmddStringText };
 
 IRectangle Calendar::defaultFramingSpec()
 {
@@ -114,75 +102,9 @@ void Calendar::makeControls()
     m_nextYearButton = &addControl<PictureButton>(Layout::nextYearButtonId);
 }
 
-void Calendar::showPlaceholders()
-{
-    // Until the first layout the grid reads 1 to 37 in reading order.
-    for (int button = 1; button <= dayButtonCount; ++button) {
-        dayButton(button).setText(std::to_string(Layout::placeOfButton(button).cell()).c_str());
-        // The first button's minimum size is its own size: the grid's first cell never
-        // shrinks, whatever the style's idea of a button's least size.
-        if (button == 1)
-            dayButton(button).setMinimumSize(Layout::dayButtonSize);
-    }
-    const auto showLabel = [](StaticText& label, const Layout::LabelPlace& place) {
-        label.setText(place.text);
-        label.setForegroundColor(place.color);
-    };
-    // The heads from the locale's first day on; the calendar's own are the table's initials.
-    for (int label = 1; label <= weekdayCount; ++label) {
-        const std::chrono::weekday day = m_locale.firstDayOfWeek() + std::chrono::days(label - 1);
-        weekdayLabel(label).setText(m_locale.weekdayHead(day).c_str());
-        weekdayLabel(label).setForegroundColor(Layout::weekdayLabels[static_cast<std::size_t>(label - 1)].color);
-    }
-    showLabel(*m_monthLabel, Layout::monthLabel);
-    m_monthLabel->setCentred();
-    showLabel(*m_yearLabel, Layout::yearLabel);
-    // The first arrow's white foreground matches the labels beside it; it draws a picture,
-    // not a text, and the picture takes the white only where it stands out on the face.
-    m_prevMonthButton->setForegroundColor(Color::white);
-    m_prevMonthButton->setPicture(PictureButton::previousMonth);
-    m_nextMonthButton->setPicture(PictureButton::nextMonth);
-    m_prevYearButton->setPicture(PictureButton::previousYear);
-    m_nextYearButton->setPicture(PictureButton::nextYear);
-}
-
-std::vector<FontFit::Text> Calendar::textsToFit(const DateLocale& locale)
-{
-    std::vector<FontFit::Text> texts;
-    for (int label = 1; label <= weekdayCount; ++label) {
-        const std::chrono::weekday day = locale.firstDayOfWeek() + std::chrono::days(label - 1);
-        texts.push_back({ locale.weekdayHead(day), Layout::weekdayLabels[static_cast<std::size_t>(label - 1)].rect });
-    }
-    // Each month name as the label shows it.
-    for (const std::string& name : locale.monthNames())
-        texts.push_back({ CalCtrl::centredMonthName(name), Layout::monthLabel.rect });
-    texts.push_back({ "9999", Layout::yearLabel.rect });
-    // A week number, where --pick shows them.
-    texts.push_back({ "53", Layout::weekNumberRect(1) });
-    // Today's number is bold; every cell, as each rounds its own way when it grows.
-    for (int button = 1; button <= dayButtonCount; ++button)
-        texts.push_back({ "28", Layout::dayButtonRect(button), true, true });
-    return texts;
-}
-
 PushButton& Calendar::buttonForCell(int cell) const
 {
     return dayButton(Layout::buttonOfCell.at(static_cast<std::size_t>(cell)));
-}
-
-std::string Calendar::calDateString() const
-{
-    return m_calCtrl->selectedDay();
-}
-
-std::string Calendar::calyyyymmddString() const
-{
-    return m_calCtrl->selectedyyyymmddString();
-}
-
-std::optional<DateValue> Calendar::chosenDate() const
-{
-    return m_calCtrl->selectedDate();
 }
 
 TextField* Calendar::dateEntry() const { return m_dateEntry->field(); }
@@ -288,63 +210,4 @@ bool Calendar::keyPressed(const KeyPress& key)
 void Calendar::wheelTurned(int notches, bool shift)
 {
     m_keyboard->wheelTurned(notches, shift);
-}
-
-Calendar& Calendar::initializePart()
-{
-    startWatching(*m_calCtrl);
-    makeConnections();
-    signal(readyId);
-    return *this;
-}
-
-bool Calendar::makeConnections()
-{
-    enableNotification();
-    m_parts.enableNotification();
-    // The first copy clears the labels and buttons (the controller's texts are still empty)
-    // and puts today's date in the title.
-    m_parts.wire();
-    // After the links, so an arrow's press has laid the new month out when this window
-    // hears of it.
-    for (PushButton* arrow : { m_prevMonthButton, m_nextMonthButton, m_prevYearButton, m_nextYearButton })
-        startWatchingFor(*arrow, PushButton::buttonPressedId);
-    return true;
-}
-
-void Calendar::dispatchNotificationEvent(const INotificationEvent& event)
-{
-    if (event.notificationId() == PushButton::buttonPressedId) {
-        m_keyboard->arrowPressed(static_cast<const PushButton&>(event.notifier()));
-        return;
-    }
-    if (&event.notifier() == m_calCtrl) {
-        // Every layout begins with "CalCtrl::monthName": the controller stands on the new
-        // month's first day before it signals it, and that setter signals even an unchanged
-        // name. This window watches the controller before any link does, so it hears of the
-        // layout first; it reads only the date, never the cell texts still to come. A name
-        // typed into the label signals it too, and merely repeats the same marks.
-        if (event.notificationId() == CalCtrl::monthNameId) {
-            layoutStarted();
-            return;
-        }
-        // The month is laid out and the window about to show: the grid takes the focus.
-        if (event.notificationId() == CalCtrl::calReadyId) {
-            m_keyboard->takeFocus();
-            m_ready = true;
-            return;
-        }
-    }
-    // The controller's results, republished under the window's own names.
-    static const std::array<std::pair<const NotificationId*, const NotificationId*>, 3> republished { {
-        { &CalCtrl::calDateSelectedId, &CalDateSelected },
-        { &CalCtrl::selectedDayId, &CalDateString },
-        { &CalCtrl::selectedyyyymmddStringId, &CalyyyymmddString },
-    } };
-    for (const auto& [incoming, outgoing] : republished) {
-        if (event.notificationId() == *incoming && &event.notifier() == m_calCtrl) {
-            notifyObservers(INotificationEvent(*outgoing, *this, event.attributeChanged(), event.eventData()));
-            return;
-        }
-    }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 // Where every control of the calendar window sits, and what it first shows; the window
 // builds itself from these tables in creation order. Rectangles are measured from the
@@ -132,6 +133,31 @@ constexpr IRectangle designedRect(unsigned long id)
     case entryMessageId: return entryMessage;
     case yearFieldId: return yearField;
     default: return {};
+    }
+}
+
+// The name a control goes by where the program reports the places of its controls: a day
+// button by the cell it shows ("cell1" to "cell37"), numbered controls from 1.
+inline std::string controlName(unsigned long id)
+{
+    if (id >= 1 && id <= dayButtonCount)
+        return "cell" + std::to_string(placeOfButton(static_cast<int>(id)).cell());
+    if (id >= firstWeekdayLabelId && id < firstWeekdayLabelId + weekdayCount)
+        return "weekday" + std::to_string(id - firstWeekdayLabelId + 1);
+    if (id >= firstWeekNumberId && id < promptId)
+        return "weekNumber" + std::to_string(id - firstWeekNumberId + 1);
+    switch (id) {
+    case monthLabelId: return "monthLabel";
+    case yearLabelId: return "yearLabel";
+    case prevMonthButtonId: return "prevMonth";
+    case nextMonthButtonId: return "nextMonth";
+    case prevYearButtonId: return "prevYear";
+    case nextYearButtonId: return "nextYear";
+    case dateEntryId: return "dateEntry";
+    case entryMessageId: return "entryMessage";
+    case yearFieldId: return "yearField";
+    case promptId: return "prompt";
+    default: return "control" + std::to_string(id);
     }
 }
 

@@ -71,12 +71,9 @@ int main(int argc, char** argv)
         return 0;
     }
     print("selectDate", mainWindow->selectDateButton(), *mainWindow);
-    print("prevMonth", calendar.prevMonthButton(), calendar);
-    print("nextMonth", calendar.nextMonthButton(), calendar);
-    print("prevYear", calendar.prevYearButton(), calendar);
-    print("nextYear", calendar.nextYearButton(), calendar);
-    for (int cell = 1; cell <= Calendar::dayButtonCount; ++cell)
-        print("cell" + std::to_string(cell), calendar.buttonForCell(cell), calendar);
+    // Every control the calendar has placed, as its layout table names it.
+    for (const auto& [id, control] : calendar.placedControls())
+        print(CalendarLayout::controlName(id), *control, calendar);
     const QWidget* client = mainWindow->widget();
     // A part of the main window that no calendar covers: its top right corner.
     std::printf("[mainWindowCorner]=\"%d %d 20 20\"\n", client->width() - 30, client->height() - 30);

@@ -165,9 +165,9 @@ def main():
         # The wheel over the calendar: down a month, and back up.
         following = (today.replace(day=1) + datetime.timedelta(days=31)).replace(day=1)
         following_name = f"{calendar.month_name[following.month]} {following.year}"
-        extents = cal_frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2), str(extents.y + 40),
-                        "click", "5"], check=True)
+        extents = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                        str(extents.y + extents.height // 2), "click", "5"], check=True)
         stepped = wait_for(lambda: named(cal_frame, following_name, pyatspi.ROLE_GROUPING) or
                            named(cal_frame, following_name), f"the grid to be named {following_name!r}")
         expect(f"a wheel notch down shows the next month, read back as {following_name!r}", stepped is not None)

@@ -56,7 +56,7 @@ echo "calendar placed at $corner"
 # open another. Past the double-click time since the last click first.
 calendarOpen() { visibleWindow '^Current Date' >/dev/null; }
 holds 0.5 "the calendar open" calendarOpen
-xdotool mousemove 192 227 click --repeat 2 --delay 120 1
+clickOn "$calendar" cell12 --repeat 2 --delay 120
 gone '^Current Date'
 noCalendar() { noVisibleWindow '^Current Date'; }
 expect "a double-click on a day over \"Select Date\" chooses it and opens no new calendar" \
