@@ -51,12 +51,13 @@ done
 corner=$(xwininfo -id "$calendar" | sed -n 's/.*-geometry [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2/p')
 echo "calendar placed at $corner"
 
-# A double-click on a day that lies over "Select Date" (the second row's Thursday): the first
-# click chooses it and closes the calendar; the second lands on "Select Date" and must not
-# open another. Past the double-click time since the last click first.
+# A double-click at "Select Date", on the calendar's day that lies over it: the first click
+# chooses that day and closes the calendar (a click on anything else would leave it open);
+# the second lands on "Select Date" and must not open another. Past the double-click time
+# since the last click first.
 calendarOpen() { visibleWindow '^Current Date' >/dev/null; }
 holds 0.5 "the calendar open" calendarOpen
-clickOn "$calendar" cell12 --repeat 2 --delay 120
+clickOn "$main" selectDate --repeat 2 --delay 120
 gone '^Current Date'
 noCalendar() { noVisibleWindow '^Current Date'; }
 expect "a double-click on a day over \"Select Date\" chooses it and opens no new calendar" \
