@@ -10,12 +10,6 @@ namespace {
 constexpr int monthsInYear = 12;
 constexpr int daysInWeek = 7;
 
-std::chrono::weekday weekdayOf(DateValue day)
-{
-    // DateValue counts from Monday (0); chrono from Sunday (0).
-    return std::chrono::weekday((day.weekdayIndex() + 1) % daysInWeek);
-}
-
 int monthIndex(DateValue day) { return day.year() * monthsInYear + day.month() - 1; }
 
 // `focused`'s day number `months` months away, clamped to that month's length.
@@ -42,7 +36,7 @@ std::optional<DateValue> daysAway(DateValue focused, int days)
 int GridFocus::cellOf(DateValue day) const
 {
     const DateValue first(day.month(), 1, day.year());
-    const auto firstColumn = static_cast<int>((weekdayOf(first) - m_firstDayOfWeek).count());
+    const auto firstColumn = static_cast<int>((first.weekday() - m_firstDayOfWeek).count());
     return firstColumn + day.day();
 }
 
