@@ -1,7 +1,5 @@
 #include "calendar/CalCtrl.h"
 
-#include "calendar/GridFocus.h"
-
 #include "core/IException.h"
 #include "core/MessageText.h"
 #include "core/NumberedIds.h"
@@ -154,38 +152,25 @@ int CalCtrl::firstOfMonth()
     return 0;
 }
 
-int CalCtrl::firstCellOf(DateValue date) const
-{
-    return GridFocus(m_firstDayOfWeek).cellOf(DateValue(date.month(), 1, date.year()));
-}
-
-int CalCtrl::cellOf(DateValue day) const
-{
-    if (day.year() != m_date.year() || day.month() != m_date.month())
-        return 0;
-    return firstCellOf(m_date) + day.day() - 1;
-}
-
 int CalCtrl::fillMonth()
 {
     firstOfMonth();
-    const int firstCell = firstCellOf(m_date);
+    const MonthGrid shown = grid();
+    // The blank cells before the month, then those after it from the last, then the days.
     for (int cell = 1; cell <= lastLeadingCell; ++cell) {
-        if (cell < firstCell) {
+        if (cell < shown.firstCell()) {
             signal(calDisAId(cell));
             setBttnTxt(cell, blankCell);
         }
     }
-    const int length = DateValue::daysInMonth(m_date.month(), m_date.year());
-    const int lastCell = firstCell + length - 1;
     for (int cell = cellCount; cell >= firstTrailingCell; --cell) {
-        if (cell > lastCell) {
+        if (cell > shown.lastCell()) {
             signal(calDisAId(cell));
             setBttnTxt(cell, blankCell);
         }
     }
-    for (int day = 1; day <= length; ++day)
-        setBttnTxt(firstCell - 1 + day, std::to_string(day));
+    for (int day = 1; day <= shown.length(); ++day)
+        setBttnTxt(shown.cellOf(day), std::to_string(day));
     return 0;
 }
 

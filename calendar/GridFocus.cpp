@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int monthsInYear = 12;
-constexpr int daysInWeek = 7;
+constexpr int daysInWeek = static_cast<int>(std::chrono::days(std::chrono::weeks(1)).count());
 
 int monthIndex(DateValue day) { return day.year() * monthsInYear + day.month() - 1; }
 
@@ -32,13 +32,6 @@ std::optional<DateValue> daysAway(DateValue focused, int days)
 }
 
 } // namespace
-
-int GridFocus::cellOf(DateValue day) const
-{
-    const DateValue first(day.month(), 1, day.year());
-    const auto firstColumn = static_cast<int>((first.weekday() - m_firstDayOfWeek).count());
-    return firstColumn + day.day();
-}
 
 std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) const
 {
