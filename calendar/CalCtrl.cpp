@@ -1,5 +1,6 @@
 #include "calendar/CalCtrl.h"
 
+#include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
 #include "core/NumberedIds.h"
@@ -18,11 +19,6 @@ constexpr char selectedyyyymmddText[] = "CalCtrl::selectedyyyymmddString";
 
 // A " " marks a cell outside the month, so the button keeps its height and shows nothing.
 const std::string blankCell = " ";
-
-std::string twoDigits(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
 } // namespace
 
 const NotificationId CalCtrl::readyId { readyText };
@@ -183,7 +179,7 @@ CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
     const long day = std::strtol(text, &end, 10);
     if (end == text || day < 1 || day > DateValue::daysInMonth(m_date.month(), m_date.year())) {
         throw IException(filled(translated("CalCtrl", "%1 is no day of the month shown, %2."),
-            { quotedForMessage(dayNumber), m_date.formatted("%Y-%m") }));
+            { quotedForMessage(dayNumber), m_date.formatted(DateFormats::isoMonth) }));
     }
     const DateValue selected(m_date.month(), static_cast<int>(day), m_date.year());
 
@@ -192,7 +188,7 @@ CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
     m_selectedDay = m_date.asString();
     signal(selectedDayId);
     signal(calDateSelectedId);
-    setSelectedyyyymmddString(std::to_string(m_date.year()) + twoDigits(m_date.month()) + twoDigits(m_date.day()));
+    setSelectedyyyymmddString(m_date.formatted(DateFormats::eightDigits));
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "core/DateValue.h"
 
 #include "core/Clock.h"
+#include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
 
@@ -159,11 +160,7 @@ DateValue& DateValue::subtractDays(long long count)
 
 std::string DateValue::asString() const
 {
-    const year_month_day date = ymd();
-    std::array<char, 16> text {};
-    std::snprintf(text.data(), text.size(), "%02u-%02u-%02d", static_cast<unsigned>(date.month()),
-        static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100);
-    return text.data();
+    return formatted(DateFormats::shortDate);
 }
 
 std::optional<DateValue> DateValue::fromText(std::string_view text)

@@ -1,5 +1,6 @@
 #include "shell/Invocation.h"
 
+#include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
 #include "platform/CommandLine.h"
@@ -81,10 +82,10 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
     invocation.range = DateRange { first.value_or(invocation.range.first), last.value_or(invocation.range.last) };
     if (invocation.range.first.julianDayNumber() > invocation.range.last.julianDayNumber())
         return filled(translated("Invocation", "--min %1 lies after --max %2."),
-            { invocation.range.first.formatted("%Y-%m-%d"), invocation.range.last.formatted("%Y-%m-%d") });
+            { invocation.range.first.formatted(DateFormats::isoDate), invocation.range.last.formatted(DateFormats::isoDate) });
     if (invocation.date && !invocation.range.contains(*invocation.date))
         return filled(translated("Invocation", "--date %1 lies outside --min and --max."),
-            { invocation.date->formatted("%Y-%m-%d") });
+            { invocation.date->formatted(DateFormats::isoDate) });
 
     if (line.isSet("format")) {
         invocation.format = line.value("format");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "platform/DateLocale.h"
@@ -17,7 +18,7 @@ struct Invocation {
     // With --pick: the day to open on (today when none), how to print the chosen day and the
     // days that may be chosen.
     std::optional<DateValue> date;
-    std::string format { "%Y%m%d" };
+    std::string format { DateFormats::eightDigits };
     DateRange range;
     // The title of the window the mode opens (its own when none): the main window's, or the
     // calendar's with --pick.

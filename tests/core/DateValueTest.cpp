@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/DateFormats.h"
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "support/FixedToday.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -229,11 +231,13 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
 {
     const DateValue date(2, 9, 2015); // a Monday, day 40 of the year
     const struct {
-        const char* pattern;
+        std::string_view pattern;
         const char* text;
     } cases[] = {
-        { "%Y%m%d", "20150209" },
-        { "%Y-%m-%d", "2015-02-09" },
+        { DateFormats::eightDigits, "20150209" },
+        { DateFormats::isoDate, "2015-02-09" },
+        { DateFormats::shortDate, "02-09-15" },
+        { DateFormats::isoMonth, "2015-02" },
         { "%d/%m/%y", "09/02/15" },
         { "%A %e %B %Y", "Monday  9 February 2015" },
         { "%a %b %j", "Mon Feb 040" },
@@ -242,7 +246,7 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
         { "no conversions", "no conversions" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pattern);
+        SCOPED_TRACE(std::string(c.pattern));
         EXPECT_EQ(date.formatted(c.pattern), c.text);
     }
     EXPECT_EQ(DateValue(1, 1, 1000).formatted("%A %Y %j"), "Wednesday 1000 001");
