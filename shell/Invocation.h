@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 // What the command line asks of the program.
@@ -33,8 +32,8 @@ struct Invocation {
     std::vector<std::string> toolkitArguments;
 
     // The arguments as the process got them, the toolkit's own options included; a wrong
-    // option or value gives one sentence that names it.
-    static std::variant<Invocation, std::string> read(int argc, const char* const* argv);
+    // option or value throws IException with one sentence that names it.
+    static Invocation read(int argc, const char* const* argv);
     // The value of --locale, found before the rest is read: the messages about the rest are
     // written in its language.
     static std::optional<std::string> localeArgument(int argc, const char* const* argv);

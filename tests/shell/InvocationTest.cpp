@@ -1,6 +1,7 @@
 #include "shell/Invocation.h"
 
 #include "core/DateFormats.h"
+#include "core/IException.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,20 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
 
+// What the arguments ask for, or the sentence of the IException they are refused with.
 std::variant<Invocation, std::string> readArguments(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "dorvex");
-    return Invocation::read(static_cast<int>(arguments.size()), arguments.data());
+    try {
+        return Invocation::read(static_cast<int>(arguments.size()), arguments.data());
+    } catch (const IException& error) {
+        return error.text();
+    }
 }
 
 TEST(Invocation, GoodArgumentsSayWhatToDo)
