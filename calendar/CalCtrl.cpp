@@ -1,7 +1,6 @@
 #include "calendar/CalCtrl.h"
 
-#include "calendar/GridFocus.h"
-
+#include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
 #include "core/NumberedIds.h"
@@ -20,11 +19,6 @@ constexpr char selectedyyyymmddText[] = "CalCtrl::selectedyyyymmddString";
 
 // A " " marks a cell outside the month, so the button keeps its height and shows nothing.
 const std::string blankCell = " ";
-
-std::string twoDigits(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
 } // namespace
 
 const NotificationId CalCtrl::readyId { readyText };
@@ -154,38 +148,25 @@ int CalCtrl::firstOfMonth()
     return 0;
 }
 
-int CalCtrl::firstCellOf(DateValue date) const
-{
-    return GridFocus(m_firstDayOfWeek).cellOf(DateValue(date.month(), 1, date.year()));
-}
-
-int CalCtrl::cellOf(DateValue day) const
-{
-    if (day.year() != m_date.year() || day.month() != m_date.month())
-        return 0;
-    return firstCellOf(m_date) + day.day() - 1;
-}
-
 int CalCtrl::fillMonth()
 {
     firstOfMonth();
-    const int firstCell = firstCellOf(m_date);
+    const MonthGrid shown = grid();
+    // The blank cells before the month, then those after it from the last, then the days.
     for (int cell = 1; cell <= lastLeadingCell; ++cell) {
-        if (cell < firstCell) {
+        if (cell < shown.firstCell()) {
             signal(calDisAId(cell));
             setBttnTxt(cell, blankCell);
         }
     }
-    const int length = DateValue::daysInMonth(m_date.month(), m_date.year());
-    const int lastCell = firstCell + length - 1;
     for (int cell = cellCount; cell >= firstTrailingCell; --cell) {
-        if (cell > lastCell) {
+        if (cell > shown.lastCell()) {
             signal(calDisAId(cell));
             setBttnTxt(cell, blankCell);
         }
     }
-    for (int day = 1; day <= length; ++day)
-        setBttnTxt(firstCell - 1 + day, std::to_string(day));
+    for (int day = 1; day <= shown.length(); ++day)
+        setBttnTxt(shown.cellOf(day), std::to_string(day));
     return 0;
 }
 
@@ -198,7 +179,7 @@ CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
     const long day = std::strtol(text, &end, 10);
     if (end == text || day < 1 || day > DateValue::daysInMonth(m_date.month(), m_date.year())) {
         throw IException(filled(translated("CalCtrl", "%1 is no day of the month shown, %2."),
-            { quotedForMessage(dayNumber), m_date.formatted("%Y-%m") }));
+            { quotedForMessage(dayNumber), m_date.formatted(DateFormats::isoMonth) }));
     }
     const DateValue selected(m_date.month(), static_cast<int>(day), m_date.year());
 
@@ -207,7 +188,7 @@ CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
     m_selectedDay = m_date.asString();
     signal(selectedDayId);
     signal(calDateSelectedId);
-    setSelectedyyyymmddString(std::to_string(m_date.year()) + twoDigits(m_date.month()) + twoDigits(m_date.day()));
+    setSelectedyyyymmddString(m_date.formatted(DateFormats::eightDigits));
     return *this;
 }
 

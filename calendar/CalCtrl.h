@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
 #include "core/DateValue.h"
 #include "core/NotificationId.h"
 #include "parts/Part.h"
@@ -9,16 +10,16 @@
 #include <optional>
 #include <string>
 
-// The calendar's brain, without any window: holds a date, lays its month out into 37
-// cells (seven to a row, from the first day of the week: Sunday unless told otherwise),
+// The calendar's brain, without any window: holds a date, lays its month out into the 37
+// cells of its MonthGrid (from the first day of the week: Sunday unless told otherwise),
 // publishes the month name and year, steps months and years, and turns a chosen day into
 // two date texts.
 class CalCtrl : public Part<CalCtrl> {
 public:
-    static constexpr int cellCount = 37;
+    static constexpr int cellCount = MonthGrid::cellCount;
     // Cells that can lie outside the shown month; cells 7 to 28 always hold a day.
-    static constexpr int lastLeadingCell = 6;
-    static constexpr int firstTrailingCell = 29;
+    static constexpr int lastLeadingCell = MonthGrid::lastLeadingCell;
+    static constexpr int firstTrailingCell = MonthGrid::firstTrailingCell;
     // Month names are centred in this many columns.
     static constexpr int monthNameWidth = 9;
 
@@ -33,7 +34,7 @@ public:
     static NotificationId bttnTxtId(int cell);
     // "CalCtrl::calDisA1" to "calDisA6" and "calDisA29" to "calDisA37"; null for other cells.
     static NotificationId calDisAId(int cell);
-    static bool canLieOutsideMonth(int cell) { return cell <= lastLeadingCell || cell >= firstTrailingCell; }
+    static bool canLieOutsideMonth(int cell) { return MonthGrid::canLieOutsideMonth(cell); }
 
     using MonthNames = std::array<std::string, 12>;
 
@@ -83,12 +84,12 @@ public:
 
     // The date the controller stands on: the first of the shown month after a layout.
     DateValue date() const { return m_date; }
+    // How the month the controller stands on falls into the grid.
+    MonthGrid grid() const { return MonthGrid(m_date, m_firstDayOfWeek); }
     // The cell that shows `day` in the month the controller stands on; 0 for another month.
-    int cellOf(DateValue day) const;
+    int cellOf(DateValue day) const { return grid().cellOf(day); }
 
 private:
-    // The cell of the 1st of the month that `date` lies in.
-    int firstCellOf(DateValue date) const;
     template <class Move>
     int step(Move move);
 

@@ -8,13 +8,7 @@
 namespace {
 
 constexpr int monthsInYear = 12;
-constexpr int daysInWeek = 7;
-
-std::chrono::weekday weekdayOf(DateValue day)
-{
-    // DateValue counts from Monday (0); chrono from Sunday (0).
-    return std::chrono::weekday((day.weekdayIndex() + 1) % daysInWeek);
-}
+constexpr int daysInWeek = static_cast<int>(std::chrono::days(std::chrono::weeks(1)).count());
 
 int monthIndex(DateValue day) { return day.year() * monthsInYear + day.month() - 1; }
 
@@ -38,13 +32,6 @@ std::optional<DateValue> daysAway(DateValue focused, int days)
 }
 
 } // namespace
-
-int GridFocus::cellOf(DateValue day) const
-{
-    const DateValue first(day.month(), 1, day.year());
-    const auto firstColumn = static_cast<int>((weekdayOf(first) - m_firstDayOfWeek).count());
-    return firstColumn + day.day();
-}
 
 std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) const
 {

@@ -1,5 +1,6 @@
 #include "calendar/TypedDate.h"
 
+#include "core/DateFormats.h"
 #include "core/MessageText.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ TypedDate::Reading TypedDate::refused(Verdict verdict, std::string_view text, st
     switch (verdict) {
     case Verdict::date: break;
     case Verdict::notADate: {
-        const std::string iso = example.formatted("%Y-%m-%d"), digits = example.formatted("%Y%m%d");
+        const std::string iso = example.formatted(DateFormats::isoDate), digits = example.formatted(DateFormats::eightDigits);
         const std::string local = localeForm(example);
         problem = local == iso
             ? filled(translated("TypedDate", "%1 is no date. Type it as %2 or %3."), { typed, iso, digits })

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
 #include "core/DateValue.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 // Saturday the week of its Monday (six of its seven days from Sunday, five from Saturday).
 // Rows that hold no day of the month show none.
 struct WeekNumbers {
-    // The six rows of `dayOfMonth`'s month, laid out from `firstDayOfWeek` as GridFocus lays
+    // The six rows of `dayOfMonth`'s month, laid out from `firstDayOfWeek` as MonthGrid lays
     // them (the first of the month in cells 1 to 7; the sixth row holds cells 36 and 37 only).
-    static std::array<std::optional<int>, 6> ofRows(DateValue dayOfMonth, std::chrono::weekday firstDayOfWeek);
+    static std::array<std::optional<int>, MonthGrid::rowCount> ofRows(DateValue dayOfMonth, std::chrono::weekday firstDayOfWeek);
 };

@@ -1,6 +1,7 @@
 #include "core/DateValue.h"
 
 #include "core/Clock.h"
+#include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
 
@@ -16,6 +17,7 @@ using namespace std::chrono;
 using Year = std::chrono::year;
 using Month = std::chrono::month;
 using Day = std::chrono::day;
+using Weekday = std::chrono::weekday;
 
 namespace {
 
@@ -31,6 +33,9 @@ constexpr long long firstJulianDay = julianDayOf(Year(DateValue::minimumYear) / 
 constexpr long long lastJulianDay = julianDayOf(Year(DateValue::maximumYear) / December / 31);
 
 const std::string rangeText = "01-01-1000 to 12-31-9999";
+
+// The C library's tm_wday counts from Sunday (0), as chrono's C encoding does.
+int cLibraryWeekday(Weekday day) { return static_cast<int>(day.c_encoding()); }
 
 void checkYear(int y)
 {
@@ -86,11 +91,11 @@ int DateValue::daysInMonth(int monthNumber, int yearNumber)
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-std::string DateValue::weekdayName(unsigned weekdayIndex)
+std::string DateValue::weekdayName(Weekday day)
 {
-    static const std::array<const char*, 7> names { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-        "Saturday", "Sunday" };
-    return names.at(weekdayIndex);
+    static const std::array<const char*, 7> names { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+        "Saturday" };
+    return names.at(day.c_encoding());
 }
 
 std::string DateValue::monthName(int monthNumber)
@@ -110,17 +115,19 @@ std::string DateValue::fullName() const
 int DateValue::isoWeekOf(sys_days when)
 {
     // A week belongs to the year of its Thursday; that year's week 1 holds its first Thursday.
-    const sys_days thursday = when - (weekday(when) - Monday) + days(3);
+    const sys_days thursday = when - (Weekday(when) - Monday) + days(3);
     const sys_days newYear = sys_days(year_month_day(thursday).year() / January / 1);
     return static_cast<int>((thursday - newYear).count() / 7) + 1;
 }
 
-int DateValue::isoWeek() const { return isoWeekOf(sys_days(ymd())); }
+int DateValue::isoWeek() const { return isoWeekOf(sysDays()); }
 
-year_month_day DateValue::ymd() const
+sys_days DateValue::sysDays() const
 {
-    return year_month_day(sys_days(std::chrono::days(static_cast<long long>(m_julianDay) - unixEpochJulianDay)));
+    return sys_days(std::chrono::days(static_cast<long long>(m_julianDay) - unixEpochJulianDay));
 }
+
+Weekday DateValue::weekday() const { return Weekday(sysDays()); }
 
 int DateValue::year() const { return static_cast<int>(ymd().year()); }
 int DateValue::month() const { return static_cast<int>(static_cast<unsigned>(ymd().month())); }
@@ -153,11 +160,7 @@ DateValue& DateValue::subtractDays(long long count)
 
 std::string DateValue::asString() const
 {
-    const year_month_day date = ymd();
-    std::array<char, 16> text {};
-    std::snprintf(text.data(), text.size(), "%02u-%02u-%02d", static_cast<unsigned>(date.month()),
-        static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100);
-    return text.data();
+    return formatted(DateFormats::shortDate);
 }
 
 std::optional<DateValue> DateValue::fromText(std::string_view text)
@@ -234,7 +237,7 @@ std::string DateValue::formatted(std::string_view pattern) const
     std::tm midnight = fields;
     if (std::mktime(&midnight) != -1 && midnight.tm_mday == fields.tm_mday)
         fields = midnight;
-    fields.tm_wday = static_cast<int>((weekdayIndex() + 1) % 7); // Sunday 0
+    fields.tm_wday = cLibraryWeekday(weekday());
     fields.tm_yday = static_cast<int>(m_julianDay - DateValue(fields.tm_year + 1900, 1).m_julianDay);
 
     // strftime gives 0 both for "too small" and for an empty result; a trailing mark tells

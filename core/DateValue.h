@@ -26,15 +26,14 @@ public:
     static std::string monthName(int month);
 
     std::uint32_t julianDayNumber() const { return m_julianDay; }
-    // Monday 0 to Sunday 6.
-    unsigned weekdayIndex() const { return m_julianDay % 7; }
+    std::chrono::weekday weekday() const;
     int year() const;
     int month() const;
     int day() const;
     std::string monthName() const { return monthName(month()); }
-    // "Monday" to "Sunday".
-    std::string weekdayName() const { return weekdayName(weekdayIndex()); }
-    static std::string weekdayName(unsigned weekdayIndex);
+    // "Sunday" to "Saturday".
+    std::string weekdayName() const { return weekdayName(weekday()); }
+    static std::string weekdayName(std::chrono::weekday day);
     // The date as a person says it: "Wednesday 16 December 2026".
     std::string fullName() const;
     // The ISO 8601 week, 1 to 53: weeks run from Monday, and a year's first week is the one
@@ -66,7 +65,8 @@ public:
 
 private:
     explicit DateValue(std::chrono::year_month_day date);
-    std::chrono::year_month_day ymd() const;
+    std::chrono::sys_days sysDays() const;
+    std::chrono::year_month_day ymd() const { return std::chrono::year_month_day(sysDays()); }
     class IException outOfRange(const std::string& step) const;
 
     std::uint32_t m_julianDay;

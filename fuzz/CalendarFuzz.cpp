@@ -7,6 +7,7 @@
 // again.
 #include "calendar/CalCtrl.h"
 #include "core/Clock.h"
+#include "core/DateFormats.h"
 #include "core/IObserver.h"
 #include "core/NotifierBase.h"
 #include "picker/Calendar.h"
@@ -116,7 +117,7 @@ std::string shownDigits(const Calendar& calendar, int cell)
     if (text.find_first_not_of(' ') == std::string::npos)
         return {};
     const DateValue shownDate = calendar.calCtrl().date();
-    return DateValue(shownDate.month(), std::stoi(text), shownDate.year()).formatted("%Y%m%d");
+    return DateValue(shownDate.month(), std::stoi(text), shownDate.year()).formatted(DateFormats::eightDigits);
 }
 
 // A press of the day `cell` shows: the calendar closes exactly when it is enabled, handing on

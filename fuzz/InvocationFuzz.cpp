@@ -41,14 +41,16 @@ void checkCommandLine(const std::vector<std::string>& arguments)
     std::vector<const char*> argv { "dorvex" };
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
-    const auto read = Invocation::read(static_cast<int>(argv.size()), argv.data());
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        check(!error->empty() && error->size() < 400, "an error is one short line");
-        for (const char c : *error)
+    Invocation invocation;
+    try {
+        invocation = Invocation::read(static_cast<int>(argv.size()), argv.data());
+    } catch (const IException& refused) {
+        const std::string error = refused.text();
+        check(!error.empty() && error.size() < 400, "an error is one short line");
+        for (const char c : error)
             check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "an error holds no control character");
         return;
     }
-    const Invocation& invocation = std::get<Invocation>(read);
     check(invocation.range.first.julianDayNumber() <= invocation.range.last.julianDayNumber(), "the range is in order");
     check(!invocation.date || invocation.range.contains(*invocation.date), "the day lies in the range");
     for (const DateValue day : { invocation.range.first, invocation.range.last })

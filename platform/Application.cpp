@@ -82,22 +82,23 @@ Application::~Application()
     currentApplication = nullptr;
 }
 
-std::string Application::displayProblem(int argc, const char* const* argv)
+void Application::checkDisplay(int argc, const char* const* argv)
 {
     const auto [platform, display] = requestedTarget(argc, argv);
     const std::string_view platformName = platform ? platform : "";
     const char* const wayland = std::getenv("WAYLAND_DISPLAY");
     if (!platformName.empty() && !platformName.starts_with("xcb"))
-        return {}; // offscreen, wayland, vnc, ...: the toolkit reports its own trouble
+        return; // offscreen, wayland, vnc, ...: the toolkit reports its own trouble
     if (platformName.empty() && wayland && *wayland)
-        return {};
+        return;
     if (xDisplayReachable(display))
-        return {};
+        return;
     const std::string which = display && *display
         ? filled(translated("Application", "the X display '%1' cannot be reached"), { display })
         : translated("Application", "no display is set (DISPLAY is empty)");
-    return filled(translated("Application", "cannot open a window: %1; run it under 'xvfb-run -a' or with '-platform offscreen'."),
-        { which });
+    throw IException(filled(
+        translated("Application", "cannot open a window: %1; run it under 'xvfb-run -a' or with '-platform offscreen'."),
+        { which }));
 }
 
 void Application::setIdentity(const std::string& desktopFileName, const std::string& iconPath)

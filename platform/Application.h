@@ -21,9 +21,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Why no window could be shown with these arguments and this environment, in one
-    // sentence; empty when a display is there. Asks before the toolkit would abort.
-    static std::string displayProblem(int argc, const char* const* argv);
+    // Throws IException, saying in one sentence why, when no window could be shown with these
+    // arguments and this environment. Asks before the toolkit would abort.
+    static void checkDisplay(int argc, const char* const* argv);
 
     // The desktop's name for the program (its .desktop file, without the extension) and the
     // icon every window shows.

@@ -1,5 +1,6 @@
 #include "platform/CommandLine.h"
 
+#include "core/IException.h"
 #include "core/MessageText.h"
 #include "platform/Translation.h"
 
@@ -53,7 +54,7 @@ CommandLine::CommandLine(std::vector<Option> options)
 {
 }
 
-bool CommandLine::parse(int argc, const char* const* argv)
+void CommandLine::parse(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
     // "-platform offscreen", as the toolkit spells its options, reads like "--platform".
@@ -80,17 +81,14 @@ bool CommandLine::parse(int argc, const char* const* argv)
         // The parser's own text repeats the argument raw; name it as every message does.
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            m_error = filled(translated("CommandLine", "Unknown option %1."), { quotedForMessage(toBytes(unknown.constFirst())) });
-        else if (const std::string valueError = misplacedValue(argc, argv); !valueError.empty())
-            m_error = valueError;
-        else
-            m_error = parser.errorText().toStdString();
-        return false;
+            throw IException(filled(translated("CommandLine", "Unknown option %1."), { quotedForMessage(toBytes(unknown.constFirst())) }));
+        if (const std::string valueError = misplacedValue(argc, argv); !valueError.empty())
+            throw IException(valueError);
+        throw IException(parser.errorText().toStdString());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        m_error = filled(translated("CommandLine", "Unexpected argument %1."),
-            { quotedForMessage(toBytes(parser.positionalArguments().constFirst())) });
-        return false;
+        throw IException(filled(translated("CommandLine", "Unexpected argument %1."),
+            { quotedForMessage(toBytes(parser.positionalArguments().constFirst())) }));
     }
     for (const Option& option : m_options) {
         const QString name = QString::fromStdString(option.names.front());
@@ -100,8 +98,6 @@ bool CommandLine::parse(int argc, const char* const* argv)
         if (!option.valueName.empty())
             m_values.emplace_back(option.names.front(), toBytes(parser.value(name)));
     }
-    m_error.clear();
-    return true;
 }
 
 std::string CommandLine::misplacedValue(int argc, const char* const* argv) const

@@ -18,9 +18,8 @@ public:
 
     explicit CommandLine(std::vector<Option> options);
 
-    // Reads `argc`/`argv`; false when they do not fit the options, with error() saying why.
-    bool parse(int argc, const char* const* argv);
-    std::string error() const { return m_error; }
+    // Reads `argc`/`argv`; throws IException, saying why, when they do not fit the options.
+    void parse(int argc, const char* const* argv);
     bool isSet(const std::string& name) const;
     std::string value(const std::string& name) const;
 
@@ -41,5 +40,4 @@ private:
     std::vector<Option> m_options;
     std::vector<std::string> m_set;
     std::vector<std::pair<std::string, std::string>> m_values;
-    std::string m_error;
 };

@@ -11,7 +11,7 @@ namespace {
 
 QLocale toolkitLocale(const std::string& name) { return QLocale(QString::fromStdString(name)); }
 
-QDate toQt(DateValue day) { return QDate(day.year(), day.month(), day.day()); }
+QDate toQtDate(DateValue day) { return QDate(day.year(), day.month(), day.day()); }
 
 // The names the C library may know a locale by: as given, or in UTF-8.
 std::array<std::string, 2> cLibraryNames(const std::string& name) { return { name, name + ".UTF-8" }; }
@@ -27,9 +27,10 @@ bool cLibraryKnows(const std::string& name)
     return false;
 }
 
-// Qt counts weekdays from Monday (1) to Sunday (7); chrono from Sunday (0).
-std::chrono::weekday fromQt(Qt::DayOfWeek day) { return std::chrono::weekday(static_cast<unsigned>(day) % 7); }
-int toQt(std::chrono::weekday day) { return day == std::chrono::Sunday ? 7 : static_cast<int>(day.c_encoding()); }
+// Qt counts weekdays from Monday (1) to Sunday (7), as ISO 8601 does; chrono reads and
+// writes that count too.
+std::chrono::weekday fromQtWeekday(Qt::DayOfWeek day) { return std::chrono::weekday(static_cast<unsigned>(day)); }
+Qt::DayOfWeek toQtWeekday(std::chrono::weekday day) { return static_cast<Qt::DayOfWeek>(day.iso_encoding()); }
 
 DateLocale& currentLocale()
 {
@@ -84,7 +85,7 @@ std::string DateLocale::language() const
 
 std::chrono::weekday DateLocale::firstDayOfWeek() const
 {
-    return m_name.empty() ? std::chrono::Sunday : fromQt(toolkitLocale(m_name).firstDayOfWeek());
+    return m_name.empty() ? std::chrono::Sunday : fromQtWeekday(toolkitLocale(m_name).firstDayOfWeek());
 }
 
 std::array<std::string, 12> DateLocale::monthNames() const
@@ -101,8 +102,8 @@ std::array<std::string, 12> DateLocale::monthNames() const
 std::string DateLocale::weekdayHead(std::chrono::weekday day) const
 {
     if (m_name.empty()) // the initial: "S" for Sunday
-        return DateValue::weekdayName((day.c_encoding() + 6) % 7).substr(0, 1);
-    return toolkitLocale(m_name).standaloneDayName(toQt(day), QLocale::NarrowFormat).toStdString();
+        return DateValue::weekdayName(day).substr(0, 1);
+    return toolkitLocale(m_name).standaloneDayName(toQtWeekday(day), QLocale::NarrowFormat).toStdString();
 }
 
 bool DateLocale::isRightToLeft() const
@@ -114,7 +115,7 @@ std::string DateLocale::dayName(DateValue day) const
 {
     if (m_name.empty())
         return day.fullName();
-    return toolkitLocale(m_name).toString(toQt(day), QLocale::LongFormat).toStdString();
+    return toolkitLocale(m_name).toString(toQtDate(day), QLocale::LongFormat).toStdString();
 }
 
 std::string DateLocale::monthAndYear(DateValue day) const
@@ -133,5 +134,5 @@ std::string DateLocale::numericDatePattern() const
 
 std::string DateLocale::shortDate(DateValue day) const
 {
-    return m_name.empty() ? day.asString() : toolkitLocale(m_name).toString(toQt(day), QLocale::ShortFormat).toStdString();
+    return m_name.empty() ? day.asString() : toolkitLocale(m_name).toString(toQtDate(day), QLocale::ShortFormat).toStdString();
 }

@@ -1,5 +1,6 @@
 #include "shell/Invocation.h"
 
+#include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
 #include "platform/CommandLine.h"
@@ -36,23 +37,23 @@ CommandLine commandLine()
     });
 }
 
-// The date an option names, or why it names none.
-std::variant<DateValue, std::string> dateOption(const CommandLine& line, const std::string& name)
+// The date an option names; throws when it names none.
+DateValue dateOption(const CommandLine& line, const std::string& name)
 {
     const std::string text = line.value(name);
     if (const auto date = DateValue::fromText(text))
         return *date;
-    return filled(translated("Invocation", "--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD."),
-        { name, quotedForMessage(text) });
+    throw IException(filled(
+        translated("Invocation", "--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD."),
+        { name, quotedForMessage(text) }));
 }
 
 } // namespace
 
-std::variant<Invocation, std::string> Invocation::read(int argc, const char* const* argv)
+Invocation Invocation::read(int argc, const char* const* argv)
 {
     CommandLine line = commandLine();
-    if (!line.parse(argc, argv))
-        return line.error();
+    line.parse(argc, argv);
 
     Invocation invocation;
     invocation.toolkitArguments = line.toolkitArguments(argc, argv);
@@ -64,7 +65,7 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         invocation.mode = Mode::pick;
     for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
-            return filled(translated("Invocation", "--%1 goes with --pick."), { pickOption });
+            throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
 
     std::optional<DateValue> first, last;
@@ -73,25 +74,23 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
     for (const auto& [name, into] : dateOptions) {
         if (!line.isSet(name))
             continue;
-        const auto read = dateOption(line, name);
-        if (const auto* error = std::get_if<std::string>(&read))
-            return *error;
-        *into = std::get<DateValue>(read);
+        *into = dateOption(line, name);
     }
     invocation.range = DateRange { first.value_or(invocation.range.first), last.value_or(invocation.range.last) };
     if (invocation.range.first.julianDayNumber() > invocation.range.last.julianDayNumber())
-        return filled(translated("Invocation", "--min %1 lies after --max %2."),
-            { invocation.range.first.formatted("%Y-%m-%d"), invocation.range.last.formatted("%Y-%m-%d") });
+        throw IException(filled(translated("Invocation", "--min %1 lies after --max %2."),
+            { invocation.range.first.formatted(DateFormats::isoDate), invocation.range.last.formatted(DateFormats::isoDate) }));
     if (invocation.date && !invocation.range.contains(*invocation.date))
-        return filled(translated("Invocation", "--date %1 lies outside --min and --max."),
-            { invocation.date->formatted("%Y-%m-%d") });
+        throw IException(filled(translated("Invocation", "--date %1 lies outside --min and --max."),
+            { invocation.date->formatted(DateFormats::isoDate) }));
 
     if (line.isSet("format")) {
         invocation.format = line.value("format");
         try {
             DateValue::checkFormat(invocation.format);
         } catch (const IException& error) {
-            return filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() });
+            throw IException(
+                filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() }));
         }
     }
     if (line.isSet("title"))
@@ -103,8 +102,8 @@ std::variant<Invocation, std::string> Invocation::read(int argc, const char* con
         invocation.localeName = line.value("locale");
         invocation.locale = DateLocale::named(*invocation.localeName);
         if (!invocation.locale)
-            return filled(translated("Invocation", "--locale %1 names no locale that Qt or the C library knows."),
-                { quotedForMessage(*invocation.localeName) });
+            throw IException(filled(translated("Invocation", "--locale %1 names no locale that Qt or the C library knows."),
+                { quotedForMessage(*invocation.localeName) }));
     }
     return invocation;
 }

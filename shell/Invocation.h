@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "platform/DateLocale.h"
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 // What the command line asks of the program.
@@ -17,7 +17,7 @@ struct Invocation {
     // With --pick: the day to open on (today when none), how to print the chosen day and the
     // days that may be chosen.
     std::optional<DateValue> date;
-    std::string format { "%Y%m%d" };
+    std::string format { DateFormats::eightDigits };
     DateRange range;
     // The title of the window the mode opens (its own when none): the main window's, or the
     // calendar's with --pick.
@@ -32,8 +32,8 @@ struct Invocation {
     std::vector<std::string> toolkitArguments;
 
     // The arguments as the process got them, the toolkit's own options included; a wrong
-    // option or value gives one sentence that names it.
-    static std::variant<Invocation, std::string> read(int argc, const char* const* argv);
+    // option or value throws IException with one sentence that names it.
+    static Invocation read(int argc, const char* const* argv);
     // The value of --locale, found before the rest is read: the messages about the rest are
     // written in its language.
     static std::optional<std::string> localeArgument(int argc, const char* const* argv);

@@ -1,5 +1,7 @@
 #include "shell/ScriptOutput.h"
 
+#include "core/IException.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -37,18 +39,17 @@ ScriptOutput::ScriptOutput(int descriptor, bool closedAtStart)
 {
 }
 
-std::optional<std::string> ScriptOutput::write(std::string_view text) const
+void ScriptOutput::write(std::string_view text) const
 {
     if (m_closedAtStart)
-        return std::strerror(EBADF);
+        throw IException(std::strerror(EBADF));
     while (!text.empty()) {
         const ssize_t written = ::write(m_descriptor, text.data(), text.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return std::strerror(errno);
+            throw IException(std::strerror(errno));
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return std::nullopt;
 }

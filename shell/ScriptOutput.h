@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +15,8 @@ public:
     // `closedAtStart`: the descriptor only stands in for an output that was closed.
     explicit ScriptOutput(int descriptor, bool closedAtStart = false);
 
-    // Writes all of `text`; the reason (as strerror says it) when it could not.
-    std::optional<std::string> write(std::string_view text) const;
+    // Writes all of `text`, or throws IException with the reason, as strerror says it.
+    void write(std::string_view text) const;
 
 private:
     int m_descriptor;

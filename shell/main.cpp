@@ -11,7 +11,6 @@
 
 #include <iostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -27,8 +26,11 @@ int fail(ExitCode code, const std::string& line)
 // Writes `text` whole, or says what could not be written and why.
 int emit(const ScriptOutput& output, const std::string& text, const std::string& what)
 {
-    if (const auto why = output.write(text))
-        return fail(exitNotWritten, filled(translated("main", "cannot write %1: %2"), { what, *why }));
+    try {
+        output.write(text);
+    } catch (const IException& why) {
+        return fail(exitNotWritten, filled(translated("main", "cannot write %1: %2"), { what, why.text() }));
+    }
     return exitDone;
 }
 } // namespace
@@ -46,10 +48,12 @@ int main(int argc, char** argv)
     else
         Translation::useUserLanguage();
 
-    const auto read = Invocation::read(argc, argv);
-    if (const auto* error = std::get_if<std::string>(&read))
-        return fail(exitUsage, *error + translated("main", " Try 'dorvex --help'."));
-    const Invocation& invocation = std::get<Invocation>(read);
+    Invocation invocation;
+    try {
+        invocation = Invocation::read(argc, argv);
+    } catch (const IException& error) {
+        return fail(exitUsage, error.text() + translated("main", " Try 'dorvex --help'."));
+    }
     if (invocation.mode == Invocation::Mode::help)
         return emit(output, Invocation::usage(), translated("main", "the help"));
     if (invocation.mode == Invocation::Mode::version)
@@ -76,8 +80,11 @@ int main(int argc, char** argv)
         toolkitArgv.push_back(argument.data());
     int toolkitArgc = static_cast<int>(toolkitArgv.size());
     toolkitArgv.push_back(nullptr);
-    if (const std::string problem = Application::displayProblem(toolkitArgc, toolkitArgv.data()); !problem.empty())
-        return fail(exitUsage, problem);
+    try {
+        Application::checkDisplay(toolkitArgc, toolkitArgv.data());
+    } catch (const IException& problem) {
+        return fail(exitUsage, problem.text());
+    }
 
     Application application(toolkitArgc, toolkitArgv.data());
     application.setIdentity(applicationId, iconResource);

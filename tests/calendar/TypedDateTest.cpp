@@ -1,4 +1,5 @@
 #include "calendar/TypedDate.h"
+#include "core/DateFormats.h"
 
 #include "core/MessageText.h"
 
@@ -37,7 +38,7 @@ std::optional<DateValue> valueOf(const std::optional<Date>& date)
     return date ? std::optional<DateValue>(DateValue(date->month, date->day, date->year)) : std::nullopt;
 }
 
-std::string shown(const std::optional<DateValue>& date) { return date ? date->formatted("%Y-%m-%d") : "nothing"; }
+std::string shown(const std::optional<DateValue>& date) { return date ? date->formatted(DateFormats::isoDate) : "nothing"; }
 
 constexpr auto ok = Verdict::date;
 constexpr auto bad = Verdict::notADate;

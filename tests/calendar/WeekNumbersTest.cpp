@@ -90,7 +90,7 @@ TEST(WeekNumbers, EveryDayFindsItsWeekInItsGridRow)
                     const std::optional<int> shown = weeks.at(static_cast<std::size_t>(lastRow));
                     ASSERT_TRUE(shown);
                     // Days before the row's Monday, from Saturday or Sunday, belong to the week before.
-                    const bool sunday = date.weekdayIndex() == 6, saturday = date.weekdayIndex() == 5;
+                    const bool sunday = date.weekday() == Sunday, saturday = date.weekday() == Saturday;
                     const bool beforeMonday = (firstDay == Sunday && sunday) || (firstDay == Saturday && (saturday || sunday));
                     if (!beforeMonday) {
                         EXPECT_EQ(*shown, date.isoWeek());

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/DateFormats.h"
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "support/FixedToday.h"
@@ -7,30 +8,32 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <ctime>
 
 #include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
 struct KnownDate {
     int year, month, day;
     std::uint32_t julianDay;
-    unsigned weekday; // 0 Monday
+    std::chrono::weekday weekday;
     const char* text;
 };
 
 // Julian day numbers from published tables; weekdays from a printed calendar.
 const KnownDate knownDates[] = {
-    { 1000, 1, 1, 2086303, 2, "01-01-00" },
-    { 1582, 10, 15, 2299161, 4, "10-15-82" },
-    { 2000, 1, 1, 2451545, 5, "01-01-00" },
-    { 2000, 2, 29, 2451604, 1, "02-29-00" },
-    { 2026, 12, 16, 2461391, 2, "12-16-26" },
-    { 9999, 12, 31, 5373484, 4, "12-31-99" },
+    { 1000, 1, 1, 2086303, std::chrono::Wednesday, "01-01-00" },
+    { 1582, 10, 15, 2299161, std::chrono::Friday, "10-15-82" },
+    { 2000, 1, 1, 2451545, std::chrono::Saturday, "01-01-00" },
+    { 2000, 2, 29, 2451604, std::chrono::Tuesday, "02-29-00" },
+    { 2026, 12, 16, 2461391, std::chrono::Wednesday, "12-16-26" },
+    { 9999, 12, 31, 5373484, std::chrono::Friday, "12-31-99" },
 };
 
 TEST(DateValue, KnownDatesHaveTheirDayNumberWeekdayAndShortText)
@@ -39,7 +42,7 @@ TEST(DateValue, KnownDatesHaveTheirDayNumberWeekdayAndShortText)
         SCOPED_TRACE(known.text);
         const DateValue date(known.month, known.day, known.year);
         EXPECT_EQ(date.julianDayNumber(), known.julianDay);
-        EXPECT_EQ(date.weekdayIndex(), known.weekday);
+        EXPECT_EQ(date.weekday(), known.weekday);
         EXPECT_EQ(date.asString(), known.text);
         EXPECT_EQ(date.year(), known.year);
         EXPECT_EQ(date.month(), known.month);
@@ -116,6 +119,23 @@ TEST(DateValue, MonthNamesAreFullEnglishNames)
     EXPECT_EQ(DateValue::monthName(12), "December");
     EXPECT_EQ(DateValue(5, 3, 2001).monthName(), "May");
     EXPECT_THROW(DateValue::monthName(0), IException);
+}
+
+TEST(DateValue, EachDayOfAWeekHasItsWeekdayAndName)
+{
+    // 1 to 7 February 2015, Sunday to Saturday, as a printed calendar shows them.
+    const char* const names[] = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" };
+    const std::chrono::weekday weekdays[] = { std::chrono::Sunday, std::chrono::Monday, std::chrono::Tuesday,
+        std::chrono::Wednesday, std::chrono::Thursday, std::chrono::Friday, std::chrono::Saturday };
+    for (int day = 1; day <= 7; ++day) {
+        const DateValue date(2, day, 2015);
+        const auto at = static_cast<std::size_t>(day - 1);
+        EXPECT_EQ(date.weekday(), weekdays[at]) << day;
+        EXPECT_EQ(date.weekdayName(), names[at]);
+        EXPECT_EQ(DateValue::weekdayName(weekdays[at]), names[at]);
+        EXPECT_EQ(date.fullName(), std::string(names[at]) + " " + std::to_string(day) + " February 2015");
+        EXPECT_EQ(date.formatted("%A %a %w"), libraryWrites(date, "%A %a %w")) << "the C library sees the same weekday";
+    }
 }
 
 TEST(DateValue, StepsWithinTheRangeMoveTheDate)
@@ -211,11 +231,13 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
 {
     const DateValue date(2, 9, 2015); // a Monday, day 40 of the year
     const struct {
-        const char* pattern;
+        std::string_view pattern;
         const char* text;
     } cases[] = {
-        { "%Y%m%d", "20150209" },
-        { "%Y-%m-%d", "2015-02-09" },
+        { DateFormats::eightDigits, "20150209" },
+        { DateFormats::isoDate, "2015-02-09" },
+        { DateFormats::shortDate, "02-09-15" },
+        { DateFormats::isoMonth, "2015-02" },
         { "%d/%m/%y", "09/02/15" },
         { "%A %e %B %Y", "Monday  9 February 2015" },
         { "%a %b %j", "Mon Feb 040" },
@@ -224,7 +246,7 @@ TEST(DateValue, WritesAnyDateFormatWholeAndRefusesOtherConversions)
         { "no conversions", "no conversions" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pattern);
+        SCOPED_TRACE(std::string(c.pattern));
         EXPECT_EQ(date.formatted(c.pattern), c.text);
     }
     EXPECT_EQ(DateValue(1, 1, 1000).formatted("%A %Y %j"), "Wednesday 1000 001");

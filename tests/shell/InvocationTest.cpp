@@ -1,43 +1,55 @@
 #include "shell/Invocation.h"
 
+#include "core/DateFormats.h"
+#include "core/IException.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
 
+// What the arguments ask for, or the sentence of the IException they are refused with.
 std::variant<Invocation, std::string> readArguments(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "dorvex");
-    return Invocation::read(static_cast<int>(arguments.size()), arguments.data());
+    try {
+        return Invocation::read(static_cast<int>(arguments.size()), arguments.data());
+    } catch (const IException& error) {
+        return error.text();
+    }
 }
 
 TEST(Invocation, GoodArgumentsSayWhatToDo)
 {
     using Mode = Invocation::Mode;
+    // Unless --format says otherwise, the eight digits.
+    constexpr std::string_view byDefault = DateFormats::eightDigits;
     const struct {
         std::vector<const char*> arguments;
         Mode mode;
         std::optional<DateValue> date;
-        const char* format;
+        std::string_view format;
     } cases[] = {
-        { {}, Mode::window, std::nullopt, "%Y%m%d" },
-        { { "-platform", "offscreen" }, Mode::window, std::nullopt, "%Y%m%d" },
+        { {}, Mode::window, std::nullopt, byDefault },
+        { { "-platform", "offscreen" }, Mode::window, std::nullopt, byDefault },
         { { "--platform=offscreen", "-display", ":3", "-style", "Fusion", "-reverse" }, Mode::window, std::nullopt,
-            "%Y%m%d" },
-        { { "--help" }, Mode::help, std::nullopt, "%Y%m%d" },
-        { { "-h" }, Mode::help, std::nullopt, "%Y%m%d" },
-        { { "--version" }, Mode::version, std::nullopt, "%Y%m%d" },
-        { { "-v", "-platform", "offscreen" }, Mode::version, std::nullopt, "%Y%m%d" },
-        { { "--pick" }, Mode::pick, std::nullopt, "%Y%m%d" },
-        { { "--pick", "--date", "2015-02-14" }, Mode::pick, DateValue(2, 14, 2015), "%Y%m%d" },
+            byDefault },
+        { { "--help" }, Mode::help, std::nullopt, byDefault },
+        { { "-h" }, Mode::help, std::nullopt, byDefault },
+        { { "--version" }, Mode::version, std::nullopt, byDefault },
+        { { "-v", "-platform", "offscreen" }, Mode::version, std::nullopt, byDefault },
+        { { "--pick" }, Mode::pick, std::nullopt, byDefault },
+        { { "--pick", "--date", "2015-02-14" }, Mode::pick, DateValue(2, 14, 2015), byDefault },
         { { "--pick", "--date=20150809", "--format", "%Y-%m-%d" }, Mode::pick, DateValue(8, 9, 2015), "%Y-%m-%d" },
-        { { "--pick", "--date", "1000-01-01" }, Mode::pick, DateValue(1, 1, 1000), "%Y%m%d" },
-        { { "--pick", "--date", "9999-12-31" }, Mode::pick, DateValue(12, 31, 9999), "%Y%m%d" },
-        { { "--pick", "--date", "2024-02-29" }, Mode::pick, DateValue(2, 29, 2024), "%Y%m%d" },
+        { { "--pick", "--date", "1000-01-01" }, Mode::pick, DateValue(1, 1, 1000), byDefault },
+        { { "--pick", "--date", "9999-12-31" }, Mode::pick, DateValue(12, 31, 9999), byDefault },
+        { { "--pick", "--date", "2024-02-29" }, Mode::pick, DateValue(2, 29, 2024), byDefault },
         { { "--format", "%A %e %B %Y", "--pick" }, Mode::pick, std::nullopt, "%A %e %B %Y" },
         { { "--pick", "--format", "" }, Mode::pick, std::nullopt, "" },
     };

@@ -1,3 +1,4 @@
+#include "core/IException.h"
 #include "core/MessageText.h"
 #include "shell/ScriptOutput.h"
 
@@ -5,33 +6,46 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
+
+// Nothing when `text` was written whole; else the reason the IException gives.
+std::optional<std::string> whyNotWritten(const ScriptOutput& output, std::string_view text)
+{
+    try {
+        output.write(text);
+    } catch (const IException& why) {
+        return why.text();
+    }
+    return std::nullopt;
+}
 
 TEST(ScriptOutput, AWriteIsWholeOrSaysWhyNot)
 {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
-    EXPECT_EQ(ScriptOutput(ends[1]).write("20261216\n"), std::nullopt);
+    EXPECT_EQ(whyNotWritten(ScriptOutput(ends[1]), "20261216\n"), std::nullopt);
     char read[16] {};
     EXPECT_EQ(::read(ends[0], read, sizeof read), 9);
     EXPECT_STREQ(read, "20261216\n");
 
     close(ends[0]); // nobody reads any more: with SIGPIPE ignored, the write fails
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    EXPECT_EQ(ScriptOutput(ends[1]).write("20261216\n"), "Broken pipe");
+    EXPECT_EQ(whyNotWritten(ScriptOutput(ends[1]), "20261216\n"), "Broken pipe");
     std::signal(SIGPIPE, previous);
     close(ends[1]);
 
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_NE(full, -1);
-    EXPECT_EQ(ScriptOutput(full).write("x"), "No space left on device");
+    EXPECT_EQ(whyNotWritten(ScriptOutput(full), "x"), "No space left on device");
     close(full);
 
     const int null = open("/dev/null", O_WRONLY);
-    EXPECT_EQ(ScriptOutput(null, true).write("x"), "Bad file descriptor") << "it stands in for a closed output";
+    EXPECT_EQ(whyNotWritten(ScriptOutput(null, true), "x"), "Bad file descriptor") << "it stands in for a closed output";
     close(null);
 }
 

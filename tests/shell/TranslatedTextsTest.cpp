@@ -169,12 +169,16 @@ void commandLineTexts(std::vector<Shown>& shown)
     for (const auto& c : cases) {
         std::vector<const char*> argv { "dorvex" };
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        const auto read = Invocation::read(static_cast<int>(argv.size()), argv.data());
-        const std::string* error = std::get_if<std::string>(&read);
+        std::string error = "no error";
+        try {
+            Invocation::read(static_cast<int>(argv.size()), argv.data());
+        } catch (const IException& refused) {
+            error = refused.text();
+        }
         std::string what = "the error for";
         for (const char* argument : c.arguments)
             what += std::string(" ") + argument;
-        shown.push_back({ what, error ? *error : "no error", c.holds });
+        shown.push_back({ what, error, c.holds });
     }
     shown.push_back({ "the help", Invocation::usage(),
         { "--pick", "--date DATE", "--format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--locale NAME", "--help", "--version",
@@ -194,7 +198,13 @@ void platformTexts(std::vector<Shown>& shown)
         shown.push_back({ "a platform that did not start", guard.failureLine(""), { "dorvex: ", "'bogus'", "'-platform offscreen'" } });
     }
     const char* const argv[] = { "dorvex", "-platform", "xcb", "-display", ":97.0" };
-    shown.push_back({ "an X display out of reach", Application::displayProblem(5, argv), { "':97.0'", "'-platform offscreen'" } });
+    std::string problem = "no problem";
+    try {
+        Application::checkDisplay(5, argv);
+    } catch (const IException& error) {
+        problem = error.text();
+    }
+    shown.push_back({ "an X display out of reach", problem, { "':97.0'", "'-platform offscreen'" } });
 }
 
 std::vector<Shown> textsAUserMeets()
