@@ -84,9 +84,7 @@ MonthGrid::Cells MonthGrid::cellsOfRow(int row)
     return Cells { first, std::min(first + columnCount - 1, cellCount) };
 }
 
-int MonthGrid::cellAt(int row, int column)
+void MonthGrid::placeOutsideGrid(int row, int column)
 {
     checkPlace(row, column);
-    const int cell = (row - 1) * columnCount + column;
-    return cell <= cellCount ? cell : 0;
 }

@@ -56,12 +56,22 @@ public:
     static int rowOf(int cell);
     static int columnOf(int cell);
     static Cells cellsOfRow(int row);
-    // The cell at `row` and `column`; 0 in the sixth row past cell 37.
-    static int cellAt(int row, int column);
+    // The cell at `row` and `column`; 0 in the sixth row past cell 37. Usable in constant
+    // expressions, as the window's layout table is.
+    static constexpr int cellAt(int row, int column)
+    {
+        if (row < 1 || row > rowCount || column < 1 || column > columnCount)
+            placeOutsideGrid(row, column); // throws
+        const int cell = (row - 1) * columnCount + column;
+        return cell <= cellCount ? cell : 0;
+    }
 
     static bool canLieOutsideMonth(int cell) { return cell <= lastLeadingCell || cell >= firstTrailingCell; }
 
 private:
+    // Throws std::out_of_range for a place outside the grid, naming it.
+    static void placeOutsideGrid(int row, int column);
+
     std::chrono::year_month m_month;
     std::chrono::weekday m_firstDayOfWeek;
     int m_firstCell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
 #include "core/Color.h"
 #include "core/IRectangle.h"
 
@@ -11,9 +12,10 @@
 // builds itself from these tables in creation order. Rectangles are measured from the
 // bottom left of the client area.
 namespace CalendarLayout {
-constexpr int dayButtonCount = 37;
-constexpr int weekdayCount = 7;
-constexpr int cellCount = 37;
+// A button for each cell of the month's grid, a head for each column.
+constexpr int dayButtonCount = MonthGrid::cellCount;
+constexpr int weekdayCount = MonthGrid::columnCount;
+constexpr int cellCount = MonthGrid::cellCount;
 
 // The frame's top edge lies 103 pixels below the top of the desktop.
 constexpr IPoint frameCornerFromTop { 45, 423 };
@@ -21,11 +23,11 @@ constexpr ISize frameSize { 303, 320 };
 
 // Seven columns of day buttons, six rows from the top; row 6 holds two buttons.
 constexpr ISize dayButtonSize { 42, 30 };
-constexpr std::array<int, 6> rowY { 201, 170, 139, 108, 78, 47 };
+constexpr std::array<int, MonthGrid::rowCount> rowY { 201, 170, 139, 108, 78, 47 };
 
 struct GridPlace {
     int row, column;
-    constexpr int cell() const { return weekdayCount * (row - 1) + column; }
+    constexpr int cell() const { return MonthGrid::cellAt(row, column); }
 };
 
 // Day buttons in creation order (dayButton1 first) and the grid place each one takes.

@@ -44,8 +44,8 @@ ControllerText::End copiedBack(Set set)
 std::vector<int> edgeCells()
 {
     std::vector<int> cells;
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        if (CalCtrl::canLieOutsideMonth(cell))
+    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
+        if (MonthGrid::canLieOutsideMonth(cell))
             cells.push_back(cell);
     }
     return cells;
@@ -79,7 +79,7 @@ void Calendar::makeLayoutLinks()
             *m_calCtrl, CalCtrl::calDisAId(cell), buttonForCell(cell), run(&IWindow::disable));
     }
     // 21 to 57: link 20 + n shows cell n's text.
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         m_parts.link<ControllerText>(*m_calCtrl, buttonForCell(cell),
             shown(CalCtrl::bttnTxtId(cell), [cell](const CalCtrl& c) { return c.bttnTxt(cell); }),
             copiedBack([cell](CalCtrl& c, const std::string& text) { c.setBttnTxt(cell, text); }));
@@ -94,7 +94,7 @@ void Calendar::makeLayoutLinks()
 void Calendar::makeDayPressLinks()
 {
     // 73 to 109: link 110 - n hands the text of cell n's button to calSelect when pressed.
-    for (int cell = CalCtrl::cellCount; cell >= 1; --cell) {
+    for (int cell = MonthGrid::cellCount; cell >= 1; --cell) {
         m_parts.link<ArgumentConnection<PushButton, CalSelect>>(buttonForCell(cell), PushButton::buttonPressedId,
             *m_calSelect, &PushButton::text, [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); });
     }

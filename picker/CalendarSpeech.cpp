@@ -18,7 +18,7 @@ CalendarSpeech::CalendarSpeech(Calendar& calendar, const TodayMark& today)
 {
     describeArrows();
     std::vector<IWindow*> days;
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
+    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell)
         days.push_back(&calendar.buttonForCell(cell));
     m_grid = std::make_unique<ControlGroup>(calendar.clientCanvas(), days);
     m_grid->setDescription(translated("Calendar",
@@ -70,15 +70,14 @@ void CalendarSpeech::nameDays()
     // In the calendar's own locale, with ", today" on today; blank cells have no name.
     const std::string today = translated("Calendar", ", today");
     const DateValue first = m_calendar.calCtrl().date();
-    const int length = DateValue::daysInMonth(first.month(), first.year());
-    const int firstCell = m_calendar.calCtrl().cellOf(first);
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        const int day = cell - firstCell + 1;
-        if (day < 1 || day > length) {
+    const MonthGrid grid = m_calendar.calCtrl().grid();
+    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
+        const std::optional<int> day = grid.dayOf(cell);
+        if (!day) {
             m_calendar.buttonForCell(cell).setAccessibleName({});
             continue;
         }
-        const DateValue date(first.month(), day, first.year());
+        const DateValue date(first.month(), *day, first.year());
         m_calendar.buttonForCell(cell).setAccessibleName(
             m_calendar.locale().dayName(date) + (date == m_today.day() ? today : ""));
     }

@@ -1,6 +1,7 @@
 #include "picker/DateEntry.h"
 
 #include "calendar/TypedDate.h"
+#include "core/DateFormats.h"
 #include "picker/Calendar.h"
 #include "picker/GridKeyboard.h"
 #include "picker/RangeLimits.h"
@@ -71,7 +72,7 @@ void DateEntry::open(char first)
     m_open = true;
     const TypedDate reader(m_calendar.locale().numericDatePattern(), m_limits.range());
     const DateValue example(3, 14, 1985);
-    const std::string iso = example.formatted("%Y-%m-%d"), digits = example.formatted("%Y%m%d");
+    const std::string iso = example.formatted(DateFormats::isoDate), digits = example.formatted(DateFormats::eightDigits);
     const std::string local = reader.localeForm(example);
     // A locale whose own form is ISO's names it once.
     const std::string forms = local == iso

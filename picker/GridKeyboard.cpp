@@ -64,7 +64,7 @@ GridKeyboard::GridKeyboard(Calendar& calendar, const RangeLimits& limits)
 {
     // The grid is one Tab stop, on the focused day; Tab runs top to bottom.
     std::vector<IWindow*> tabOrder { &calendar.prevMonthButton(), &calendar.nextMonthButton() };
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         calendar.buttonForCell(cell).setTabStop(false);
         tabOrder.push_back(&calendar.buttonForCell(cell));
     }
@@ -89,7 +89,7 @@ DateValue GridKeyboard::focusDate() const
 
 PushButton& GridKeyboard::focusButton() const
 {
-    return m_calendar.buttonForCell(gridFocus().cellOf(focusDate()));
+    return m_calendar.buttonForCell(m_calendar.calCtrl().cellOf(focusDate()));
 }
 
 bool GridKeyboard::isInGrid() const
@@ -168,7 +168,7 @@ void GridKeyboard::goTo(DateValue day, Follow follow)
         focusShownDay(day);
     } else {
         m_focusDay = day.day();
-        moveTabStop(gridFocus().cellOf(day));
+        moveTabStop(m_calendar.calCtrl().cellOf(day));
     }
 }
 
@@ -184,7 +184,7 @@ void GridKeyboard::showToday()
 void GridKeyboard::focusShownDay(DateValue day)
 {
     m_focusDay = day.day(); // the months passed on the way may have been shorter
-    const int cell = gridFocus().cellOf(day);
+    const int cell = m_calendar.calCtrl().cellOf(day);
     moveTabStop(cell);
     m_calendar.buttonForCell(cell).setFocus();
 }
@@ -192,7 +192,7 @@ void GridKeyboard::focusShownDay(DateValue day)
 void GridKeyboard::monthLaidOut()
 {
     const DateValue first = m_calendar.calCtrl().date();
-    m_focusDay = std::min(m_focusDay, DateValue::daysInMonth(first.month(), first.year()));
+    m_focusDay = std::min(m_focusDay, m_calendar.calCtrl().grid().length());
     if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
         m_focusDay = nearest.day();
     moveTabStop(m_calendar.calCtrl().cellOf(focusDate()));

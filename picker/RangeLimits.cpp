@@ -24,10 +24,9 @@ void RangeLimits::monthLaidOut()
     const CalCtrl& controller = m_calendar.calCtrl();
     const DateValue first = controller.date();
     if (!m_range.isWhole()) {
-        const int month = first.month(), year = first.year();
-        const int firstCell = controller.cellOf(first);
-        for (int day = 1; day <= DateValue::daysInMonth(month, year); ++day)
-            m_calendar.buttonForCell(firstCell + day - 1).enable(m_range.contains(DateValue(month, day, year)));
+        const MonthGrid grid = controller.grid();
+        for (int day = 1; day <= grid.length(); ++day)
+            m_calendar.buttonForCell(grid.cellOf(day)).enable(m_range.contains(DateValue(first.month(), day, first.year())));
     }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;

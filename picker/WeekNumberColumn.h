@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
+
 #include <array>
 
 class Calendar;
@@ -9,7 +11,7 @@ class StaticText;
 // "week 51". Rows that hold no day of the month show none.
 class WeekNumberColumn {
 public:
-    static constexpr int rowCount = 6;
+    static constexpr int rowCount = MonthGrid::rowCount;
 
     // Makes the column's labels in the window.
     explicit WeekNumberColumn(Calendar& calendar);
