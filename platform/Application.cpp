@@ -11,7 +11,10 @@
 #include "platform/qt/XDisplay.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,7 +107,12 @@ void Application::checkDisplay(int argc, const char* const* argv)
 void Application::setIdentity(const std::string& desktopFileName, const std::string& iconPath)
 {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(iconPath)));
+    // Read as its name's suffix says: left to guess, Qt would load every image format plugin
+    // installed, to ask each whether it reads the file, before trying its own PNG reader.
+    const QString path = QString::fromStdString(iconPath);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
 }
 
 Application& Application::current()

@@ -1,6 +1,7 @@
 #include "shell/DorvexCalendarFactoryFactory.h"
 
 #include "picker/Calendar.h"
+#include "shell/Startup.h"
 
 #include <memory>
 
@@ -24,6 +25,7 @@ DorvexCalendarFactoryFactory::~DorvexCalendarFactoryFactory()
 
 Calendar* DorvexCalendarFactoryFactory::create()
 {
+    fitCalendarTexts();
     const IRectangle rect = Calendar::defaultFramingSpec();
     const IFrameWindow::Style style = IFrameWindow::defaultStyle();
     const std::string title = Calendar::defaultTitle();

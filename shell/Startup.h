@@ -10,8 +10,16 @@
 class Application;
 
 // The windows' scale for the application's font and the texts of the language in use: the
-// calendar's, and with `withMainWindow` the main window's too.
+// calendar's, and with `withMainWindow` the main window's too. With the main window first, the
+// calendar's bold texts (today's number) wait for fitCalendarTexts(): their face is loaded
+// only to draw them, and only the calendar does.
 SizeScale windowScale(bool withMainWindow);
+
+// Before a calendar is made: measures what windowScale(true) left for the calendar and sets
+// the scale that all the texts together give; with every font tried that is the main
+// window's, unchanged. Does nothing when nothing is left, or when another scale has been set
+// since.
+void fitCalendarTexts();
 
 // One attempt at building the main window: construct it and initialise it.
 using MainWindowBuilder = std::function<std::unique_ptr<Dorvex>()>;

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     };
     const auto mainWindow = buildMainWindow();
     layOut(*mainWindow);
+    fitCalendarTexts(); // as "Select Date" does before its calendar
     Calendar calendar(Dorvex::mainWindowId + 6, IWindow::desktopWindow(), nullptr, Calendar::defaultFramingSpec(),
         Calendar::defaultStyle(), Calendar::defaultTitle());
     calendar.widget()->setAttribute(Qt::WA_DontShowOnScreen);

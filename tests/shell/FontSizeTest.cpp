@@ -6,8 +6,10 @@
 #include "platform/IWindow.h"
 #include "platform/PushButton.h"
 #include "platform/Translation.h"
+#include "platform/FontFit.h"
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Startup.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
@@ -135,6 +137,47 @@ TEST(FontSize, EveryTextFitsItsControlInBothWindowsAtAnyFont)
         mainWindow.reset();
         settle();
     }
+}
+
+// Start-up leaves the calendar's bold texts until a calendar opens: the main window still
+// starts at the scale every text of both windows gives, and the calendar opens at it.
+TEST(FontSize, TheMainWindowStartsAtTheScaleOfEveryTextOfBothWindows)
+{
+    const FixedToday today(2026, 9, 23);
+    for (const char* family : { "DejaVu Sans", "Cantarell" }) {
+        for (const int points : { 8, 9, 11, 14, 18, 24 }) {
+            for (const char* locale : { "en_US", "de_DE", "he_IL" }) {
+                SCOPED_TRACE(std::string(family) + " " + std::to_string(points) + " pt, " + locale);
+                const Desktop desktop(family, points, locale);
+                std::vector<FontFit::Text> texts = Calendar::textsToFit(DateLocale::current());
+                const std::vector<FontFit::Text> mainTexts = Dorvex::textsToFit();
+                texts.insert(texts.end(), mainTexts.begin(), mainTexts.end());
+                const SizeScale every = FontFit::scaleFor(texts);
+                EXPECT_EQ(IWindow::sizeScale(), every);
+                DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+                Calendar* calendar = factory.create();
+                EXPECT_EQ(IWindow::sizeScale(), every);
+                calendar->close();
+                settle();
+            }
+        }
+    }
+}
+
+// What start-up left for the calendar belongs to the scale it set: once another has been set,
+// a calendar opens at that one.
+TEST(FontSize, ACalendarKeepsAScaleSetAfterStartUp)
+{
+    const FixedToday today(2026, 9, 23);
+    {
+        const Desktop large("DejaVu Sans", 18, "en_US");
+        ASSERT_GT(IWindow::sizeScale().factor(), 1.5);
+    } // the design's scale again
+    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+    Calendar* calendar = factory.create();
+    EXPECT_EQ(IWindow::sizeScale(), SizeScale());
+    calendar->close();
+    settle();
 }
 
 // At the design's font the windows are exactly as designed, in the languages with a catalog
