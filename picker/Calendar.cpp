@@ -107,12 +107,6 @@ PushButton& Calendar::buttonForCell(int cell) const
     return dayButton(Layout::buttonOfCell.at(static_cast<std::size_t>(cell)));
 }
 
-TextField* Calendar::dateEntry() const { return m_dateEntry->field(); }
-StaticText* Calendar::entryMessage() const { return m_dateEntry->message(); }
-NumberField* Calendar::yearField() const { return m_yearChooser->field(); }
-ChoiceList* Calendar::monthList() const { return m_monthChooser->list(); }
-bool Calendar::isTypingDate() const { return m_dateEntry->isOpen(); }
-bool Calendar::isTypingYear() const { return m_yearChooser->isOpen(); }
 const ControlGroup& Calendar::grid() const { return m_speech->grid(); }
 DateRange Calendar::range() const { return m_range->range(); }
 

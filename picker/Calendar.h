@@ -24,18 +24,15 @@ class CalReset;
 class CalSelect;
 class CalendarPrompt;
 class CalendarSpeech;
-class ChoiceList;
 class ControlGroup;
 class DateEntry;
 class FrameTitle;
 class GridKeyboard;
 class MonthChooser;
-class NumberField;
 class PictureButton;
 class PushButton;
 class RangeLimits;
 class StaticText;
-class TextField;
 class TodayMark;
 class WeekNumberColumn;
 class YearChooser;
@@ -120,19 +117,12 @@ public:
     PictureButton& nextYearButton() const { return *m_nextYearButton; }
     DateValue todayDate() const { return m_todayDate; }
     const DateLocale& locale() const { return m_locale; }
-    // The collaborators, each with what it owns.
+    // The collaborators, each with what it owns: the ways straight to a date make their
+    // controls when first opened.
     GridKeyboard& keyboard() const { return *m_keyboard; }
     DateEntry& typedDate() const { return *m_dateEntry; }
     YearChooser& yearChooser() const { return *m_yearChooser; }
     MonthChooser& monthChooser() const { return *m_monthChooser; }
-    // The ways straight to a date, each made when first opened (null until then) and hidden
-    // while not in use.
-    TextField* dateEntry() const;
-    StaticText* entryMessage() const;
-    NumberField* yearField() const;
-    ChoiceList* monthList() const;
-    bool isTypingDate() const;
-    bool isTypingYear() const;
     // Row 1 to 6's week number, and the prompt; null until shown.
     StaticText* weekNumberLabel(int row) const;
     StaticText* prompt() const;

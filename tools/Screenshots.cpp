@@ -2,6 +2,7 @@
 // pinned to 16 December 2026 so that the pictures come out the same every time.
 #include "core/Clock.h"
 #include "picker/Calendar.h"
+#include "picker/MonthChooser.h"
 #include "platform/Application.h"
 #include "platform/ChoiceList.h"
 #include "platform/StaticText.h"
@@ -164,10 +165,10 @@ int main(int argc, char** argv)
             QPointF(monthName->mapToGlobal(monthName->rect().center())), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(monthName, &click);
         // On the way to March, as the README's mouse path goes: December stays marked.
-        auto& months = *static_cast<QMenu*>(listing.monthList()->widget());
+        auto& months = *static_cast<QMenu*>(listing.monthChooser().list()->widget());
         months.setActiveAction(months.actions().at(2));
-        ok = saveWithPopup(listing, *listing.monthList()->widget(), folder + "/month-list.png") && ok;
-        listing.monthList()->widget()->close();
+        ok = saveWithPopup(listing, *listing.monthChooser().list()->widget(), folder + "/month-list.png") && ok;
+        listing.monthChooser().list()->widget()->close();
         listing.close();
 
         Calendar& weeks = *factory.create();

@@ -1,6 +1,9 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
 #include "picker/Calendar.h"
+#include "picker/DateEntry.h"
+#include "picker/MonthChooser.h"
+#include "picker/YearChooser.h"
 #include "platform/Application.h"
 #include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
@@ -77,7 +80,7 @@ struct OpenCalendar {
         }
         return "no day has the focus";
     }
-    QMenu& monthMenu() const { return *static_cast<QMenu*>(calendar.monthList()->widget()); }
+    QMenu& monthMenu() const { return *static_cast<QMenu*>(calendar.monthChooser().list()->widget()); }
 };
 
 // The grid shows the month of `shown` whole, and nothing else.
@@ -95,14 +98,14 @@ TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
 {
     OpenCalendar open;
     OpenCalendar::type("1");
-    ASSERT_TRUE(open.calendar.isTypingDate());
-    EXPECT_TRUE(open.calendar.dateEntry()->hasFocus());
-    EXPECT_EQ(open.calendar.dateEntry()->text(), "1") << "the entry holds the digit that opened it";
+    ASSERT_TRUE(open.calendar.typedDate().isOpen());
+    EXPECT_TRUE(open.calendar.typedDate().field()->hasFocus());
+    EXPECT_EQ(open.calendar.typedDate().field()->text(), "1") << "the entry holds the digit that opened it";
     EXPECT_FALSE(open.calendar.monthLabel().isVisible()) << "the entry takes the month name's place";
-    EXPECT_TRUE(open.calendar.entryMessage()->isVisible());
+    EXPECT_TRUE(open.calendar.typedDate().message()->isVisible());
     OpenCalendar::type("985-03-14");
     OpenCalendar::press(Qt::Key_Return);
-    EXPECT_FALSE(open.calendar.isTypingDate());
+    EXPECT_FALSE(open.calendar.typedDate().isOpen());
     EXPECT_EQ(open.focusedDay(), "14 March 1985");
     expectMonth(open.calendar, DateValue(3, 14, 1985));
     EXPECT_TRUE(open.calendar.monthLabel().isVisible());
@@ -128,19 +131,19 @@ TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
         OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
         OpenCalendar::type(c.typed);
         OpenCalendar::press(Qt::Key_Return);
-        EXPECT_TRUE(open.calendar.isTypingDate());
-        EXPECT_TRUE(open.calendar.dateEntry()->hasFocus());
+        EXPECT_TRUE(open.calendar.typedDate().isOpen());
+        EXPECT_TRUE(open.calendar.typedDate().field()->hasFocus());
         expectMonth(open.calendar, DateValue(12, 1, 2026));
-        const std::string message = open.calendar.entryMessage()->text();
+        const std::string message = open.calendar.typedDate().message()->text();
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
-        EXPECT_TRUE(open.calendar.entryMessage()->isVisible());
-        EXPECT_EQ(open.calendar.entryMessage()->heightNeeded() <= CalendarLayout::entryMessage.height(), true)
+        EXPECT_TRUE(open.calendar.typedDate().message()->isVisible());
+        EXPECT_EQ(open.calendar.typedDate().message()->heightNeeded() <= CalendarLayout::entryMessage.height(), true)
             << "the message fits its two lines: " << message;
-        EXPECT_EQ(open.calendar.dateEntry()->accessibleDescription(), message);
+        EXPECT_EQ(open.calendar.typedDate().field()->accessibleDescription(), message);
         EXPECT_EQ(open.calendar.lastAnnouncement(), message);
         // Escape closes the entry, and only the entry.
         OpenCalendar::press(Qt::Key_Escape);
-        EXPECT_FALSE(open.calendar.isTypingDate());
+        EXPECT_FALSE(open.calendar.typedDate().isOpen());
         EXPECT_FALSE(open.calendar.isClosed());
         EXPECT_EQ(open.focusedDay(), "17 December 2026");
     }
@@ -150,9 +153,9 @@ TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
 {
     OpenCalendar open;
     OpenCalendar::type("19");
-    ASSERT_TRUE(open.calendar.isTypingDate());
+    ASSERT_TRUE(open.calendar.typedDate().isOpen());
     QTest::mouseClick(open.calendar.buttonForCell(10).widget(), Qt::LeftButton);
-    EXPECT_FALSE(open.calendar.isTypingDate());
+    EXPECT_FALSE(open.calendar.typedDate().isOpen());
     EXPECT_TRUE(open.calendar.isClosed()) << "the click chose its day";
     EXPECT_EQ(open.calendar.calyyyymmddString(), "20261208");
 }
@@ -200,10 +203,10 @@ TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
         OpenCalendar::type(digit);
         EXPECT_EQ(watch.textsAtFocus, std::vector<std::string> { "" });
         EXPECT_EQ(watch.focusAtChanges, std::vector<bool> { true });
-        EXPECT_EQ(open.calendar.dateEntry()->text(), digit);
+        EXPECT_EQ(open.calendar.typedDate().field()->text(), digit);
         OpenCalendar::type("985-03-14");
         OpenCalendar::press(Qt::Key_Return);
-        ASSERT_FALSE(open.calendar.isTypingDate());
+        ASSERT_FALSE(open.calendar.typedDate().isOpen());
     }
 }
 
@@ -220,7 +223,7 @@ TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsA
         reset.startWatching(open.calendar.calReset());
         if (useList) {
             click(open.calendar.monthLabel());
-            ASSERT_TRUE(open.calendar.monthList() && open.calendar.monthList()->isOpen());
+            ASSERT_TRUE(open.calendar.monthChooser().list() && open.calendar.monthChooser().list()->isOpen());
             OpenCalendar::press(Qt::Key_Up);
             OpenCalendar::press(Qt::Key_Return);
             settle();
@@ -250,7 +253,7 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
 {
     OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
     click(open.calendar.monthLabel());
-    ASSERT_TRUE(open.calendar.monthList() && open.calendar.monthList()->isOpen());
+    ASSERT_TRUE(open.calendar.monthChooser().list() && open.calendar.monthChooser().list()->isOpen());
     const QList<QAction*> months = open.monthMenu().actions();
     ASSERT_EQ(months.size(), 12);
     EXPECT_EQ(months[2]->text(), "March");
@@ -259,14 +262,14 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
         EXPECT_EQ(months[month - 1]->isEnabled(), month >= 11) << month;
     OpenCalendar::press(Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(open.calendar.monthList()->isOpen());
+    EXPECT_FALSE(open.calendar.monthChooser().list()->isOpen());
     EXPECT_FALSE(open.calendar.isClosed()) << "Escape closed the list, not the calendar";
     EXPECT_EQ(open.focusedDay(), "17 December 2026");
 
     // By keyboard: Alt+M; a day outside the range gives way to the range's nearest.
     OpenCalendar::press(Qt::Key_Home); // 1 December
     OpenCalendar::press(Qt::Key_M, Qt::AltModifier);
-    ASSERT_TRUE(open.calendar.monthList() && open.calendar.monthList()->isOpen());
+    ASSERT_TRUE(open.calendar.monthChooser().list() && open.calendar.monthChooser().list()->isOpen());
     OpenCalendar::press(Qt::Key_Up);
     OpenCalendar::press(Qt::Key_Return);
     settle();
@@ -278,9 +281,9 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
 {
     OpenCalendar open(DateValue(3, 31, 2024));
     click(open.calendar.yearLabel());
-    ASSERT_TRUE(open.calendar.isTypingYear());
-    EXPECT_TRUE(open.calendar.yearField()->hasFocus());
-    EXPECT_EQ(open.calendar.yearField()->value(), 2024);
+    ASSERT_TRUE(open.calendar.yearChooser().isOpen());
+    EXPECT_TRUE(open.calendar.yearChooser().field()->hasFocus());
+    EXPECT_EQ(open.calendar.yearChooser().field()->value(), 2024);
     // Up and Down show each year as they step.
     OpenCalendar::press(Qt::Key_Down);
     expectMonth(open.calendar, DateValue(3, 1, 2023));
@@ -290,17 +293,17 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     OpenCalendar::type("5");
     expectMonth(open.calendar, DateValue(3, 1, 1985));
     OpenCalendar::press(Qt::Key_Return);
-    EXPECT_FALSE(open.calendar.isTypingYear());
+    EXPECT_FALSE(open.calendar.yearChooser().isOpen());
     EXPECT_TRUE(open.calendar.yearLabel().isVisible());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 
     OpenCalendar::press(Qt::Key_Y, Qt::AltModifier);
-    ASSERT_TRUE(open.calendar.isTypingYear());
+    ASSERT_TRUE(open.calendar.yearChooser().isOpen());
     OpenCalendar::press(Qt::Key_Up);
     OpenCalendar::press(Qt::Key_Up);
     expectMonth(open.calendar, DateValue(3, 1, 1987));
     OpenCalendar::press(Qt::Key_Escape);
-    EXPECT_FALSE(open.calendar.isTypingYear());
+    EXPECT_FALSE(open.calendar.yearChooser().isOpen());
     EXPECT_FALSE(open.calendar.isClosed());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 
@@ -447,7 +450,7 @@ TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
     };
     const auto month = [](int number) {
         return Input([number](const Calendar& calendar) {
-            QMenu& menu = *static_cast<QMenu*>(calendar.monthList()->widget());
+            QMenu& menu = *static_cast<QMenu*>(calendar.monthChooser().list()->widget());
             QAction* action = menu.actions().at(number - 1);
             QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(action).center());
             settle();

@@ -2,6 +2,7 @@
 // control's own font, and the windows keep their proportions.
 #include "calendar/CalCtrl.h"
 #include "picker/Calendar.h"
+#include "picker/DateEntry.h"
 #include "platform/DateLocale.h"
 #include "platform/IWindow.h"
 #include "platform/PushButton.h"
@@ -128,7 +129,7 @@ TEST(FontSize, EveryTextFitsItsControlInBothWindowsAtAnyFont)
         for (const char* key : { "2", "0", "2", "6", "-", "0", "2", "-", "3", "0" })
             QTest::keyClicks(QApplication::focusWidget(), key);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_TRUE(calendar->isTypingDate());
+        ASSERT_TRUE(calendar->typedDate().isOpen());
         EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "with week numbers, a prompt, a reason";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         click(calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(9, 28, 2026))));

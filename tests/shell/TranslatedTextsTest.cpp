@@ -5,6 +5,7 @@
 #include "core/DateValue.h"
 #include "core/IException.h"
 #include "picker/Calendar.h"
+#include "picker/DateEntry.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -91,7 +92,7 @@ std::vector<Refusal> refusals()
         for (const char* key = typed; *key; ++key) // the first key opens the entry, which the rest go to
             QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        found.push_back({ typed, calendar.entryMessage()->text(), calendar.entryMessage()->heightNeeded() });
+        found.push_back({ typed, calendar.typedDate().message()->text(), calendar.typedDate().message()->heightNeeded() });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     calendar.close();
