@@ -1,24 +1,27 @@
 // Drives the whole program on the offscreen platform with arbitrary user actions: "Select
-// Date", the four picture buttons, mouse clicks on any day button, the calendar's keys, wheel
-// notches, closing a calendar. After every step each open calendar shows exactly its month
-// (cells outside it blank and disabled, the others showing their day and enabled), its
-// keyboard stands on a day of that month, and it is painted; a day pressed by mouse or key
-// hands on exactly the date it shows; after every input everything the input opened is gone
-// again.
+// Date", closing a calendar, and every input a calendar window takes (support/CalendarInput.h),
+// sent as a user makes them. Every input is held to the rule that the date chosen is the date
+// shown (support/ChosenIsShownRule.h), and a chosen date reaches the main window. After every
+// step each open calendar shows exactly its month (cells outside it blank and disabled, the
+// others showing their day and enabled) and is painted; after every run everything an input
+// opened is gone again.
 #include "calendar/CalCtrl.h"
 #include "core/Clock.h"
 #include "core/DateFormats.h"
+#include "core/DateRange.h"
+#include "core/DateValue.h"
 #include "core/IObserver.h"
 #include "core/NotifierBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
-#include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
 #include "shell/Startup.h"
-#include "support/GuiHelpers.h"
+#include "support/CalendarDriver.h"
+#include "support/CalendarInput.h"
+#include "support/ChosenIsShownRule.h"
 #include "support/MonthShape.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -90,74 +94,25 @@ void checkShowsItsMonth(const Calendar& calendar)
     }
 }
 
-// The keyboard's day button in `calendar`'s window; 0 when the keyboard is elsewhere.
-int keyboardCell(const Calendar& calendar)
+// One input to `calendar`, held to the rule; a chosen date is handed on to the main window.
+void work(Calendar& calendar, FuzzedDataProvider& bytes)
 {
-    const QWidget* focused = calendar.widget()->focusWidget();
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        if (calendar.buttonForCell(cell).widget() == focused)
-            return cell;
+    const CalendarInput input = CalendarInput::drawn(
+        [&bytes](int low, int high) { return bytes.ConsumeIntegralInRange(low, high); });
+    CalendarDriver driver(calendar);
+    // The main window's calendars offer every supported date.
+    ChosenIsShownRule rule(calendar, DateRange());
+    rule.expect(driver, input);
+    driver.send(input);
+    if (const auto broken = rule.check(driver)) {
+        std::fprintf(stderr, "after %s: %s\n", input.describe().c_str(), broken->c_str());
+        std::abort();
     }
-    return 0;
-}
-
-void checkKeyboardOnADay(const Calendar& calendar)
-{
-    if (const int cell = keyboardCell(calendar)) {
-        const DateValue shownDate = calendar.calCtrl().date();
-        check(MonthShape::of(shownDate.year(), shownDate.month()).contains(cell), "the keyboard is on a day of the month");
-        check(calendar.buttonForCell(cell).isEnabled(), "the keyboard is on an enabled day");
+    if (!rule.choices().empty()) {
+        const std::optional<DateValue>& chosen = rule.choices().front();
+        check(chosen && mainWindow->yyyymmddField().text() == chosen->formatted(DateFormats::eightDigits),
+            "the main window shows the date chosen");
     }
-}
-
-// "YYYYMMDD" of the day `cell` shows, read off the window; empty for a blank cell.
-std::string shownDigits(const Calendar& calendar, int cell)
-{
-    const std::string text = calendar.buttonForCell(cell).text();
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return {};
-    const DateValue shownDate = calendar.calCtrl().date();
-    return DateValue(shownDate.month(), std::stoi(text), shownDate.year()).formatted(DateFormats::eightDigits);
-}
-
-// A press of the day `cell` shows: the calendar closes exactly when it is enabled, handing on
-// that date.
-void checkPressed(const Calendar& calendar, bool enabled, const std::string& digits)
-{
-    check(calendar.isClosed() == enabled, "a day closes the calendar exactly when its button is enabled");
-    if (enabled)
-        check(mainWindow->yyyymmddField().text() == digits, "the chosen date is the date the pressed cell showed");
-}
-
-void pressKey(Calendar& calendar, FuzzedDataProvider& input)
-{
-    static constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        { Qt::Key_Left, Qt::NoModifier }, { Qt::Key_Right, Qt::NoModifier }, { Qt::Key_Up, Qt::NoModifier },
-        { Qt::Key_Down, Qt::NoModifier }, { Qt::Key_PageUp, Qt::NoModifier }, { Qt::Key_PageDown, Qt::NoModifier },
-        { Qt::Key_PageUp, Qt::ShiftModifier }, { Qt::Key_PageDown, Qt::ShiftModifier }, { Qt::Key_Home, Qt::NoModifier },
-        { Qt::Key_End, Qt::NoModifier }, { Qt::Key_Tab, Qt::NoModifier }, { Qt::Key_Backtab, Qt::ShiftModifier },
-        { Qt::Key_Return, Qt::NoModifier }, { Qt::Key_Space, Qt::NoModifier },
-        // A date typed in the grid, the today key and the year's field.
-        { Qt::Key_0, Qt::NoModifier }, { Qt::Key_1, Qt::NoModifier }, { Qt::Key_2, Qt::NoModifier },
-        { Qt::Key_3, Qt::NoModifier }, { Qt::Key_9, Qt::NoModifier }, { Qt::Key_Minus, Qt::NoModifier },
-        { Qt::Key_Period, Qt::NoModifier }, { Qt::Key_Escape, Qt::NoModifier }, { Qt::Key_Home, Qt::ControlModifier },
-        { Qt::Key_Y, Qt::AltModifier },
-    };
-    const auto& [key, modifiers] = keys[input.ConsumeIntegralInRange<std::size_t>(0, std::size(keys) - 1)];
-    const int cell = keyboardCell(calendar);
-    const bool pressesDay = cell && (key == Qt::Key_Return || key == Qt::Key_Space);
-    const bool enabled = pressesDay && calendar.buttonForCell(cell).isEnabled();
-    const std::string digits = pressesDay ? shownDigits(calendar, cell) : std::string();
-    QWidget* focused = calendar.widget()->focusWidget();
-    QTest::keyClick(focused ? focused : calendar.widget(), key, modifiers);
-    if (pressesDay)
-        checkPressed(calendar, enabled, digits);
-}
-
-void wheelNotch(const Calendar& calendar, FuzzedDataProvider& input)
-{
-    const int units = input.ConsumeBool() ? 120 : -120;
-    turnWheel(calendar, units, input.ConsumeBool() ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 // Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.
@@ -195,50 +150,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OpenCalendars open;
     for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {
         Calendar* current = mainWindow->calendarVariable().heldPart();
-        switch (input.ConsumeIntegralInRange(0, 10)) {
+        switch (input.ConsumeIntegralInRange(0, 7)) {
         case 0:
             QTest::mouseClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
             if (Calendar* made = mainWindow->calendarVariable().heldPart(); made && made != current)
                 open.add(*made);
             break;
         case 1:
-        case 2:
-        case 3:
-        case 4:
-            if (current) {
-                const PictureButton* buttons[] = { &current->prevMonthButton(), &current->nextMonthButton(),
-                    &current->prevYearButton(), &current->nextYearButton() };
-                QTest::mouseClick(buttons[input.ConsumeIntegralInRange(0, 3)]->widget(), Qt::LeftButton);
-            }
-            break;
-        case 5:
-        case 6:
-            if (current) {
-                const int cell = input.ConsumeIntegralInRange(1, CalCtrl::cellCount);
-                const PushButton& day = current->buttonForCell(cell);
-                const bool enabled = day.isEnabled();
-                const std::string digits = shownDigits(*current, cell);
-                QTest::mouseClick(day.widget(), Qt::LeftButton);
-                checkPressed(*current, enabled, digits);
-            }
-            break;
-        case 7:
             if (current)
                 current->close();
             break;
-        case 8:
-        case 9:
+        default:
             if (current)
-                pressKey(*current, input);
-            break;
-        case 10:
-            if (current)
-                wheelNotch(*current, input);
+                work(*current, input);
             break;
         }
         for (const Calendar* calendar : open.calendars) {
             checkShowsItsMonth(*calendar);
-            checkKeyboardOnADay(*calendar);
             calendar->widget()->grab(); // painted as the screen would show it
         }
         QApplication::processEvents(); // closed calendars are released here

@@ -1,0 +1,198 @@
+#include "support/CalendarDriver.h"
+
+#include "calendar/CalCtrl.h"
+#include "picker/Calendar.h"
+#include "platform/ChoiceList.h"
+#include "platform/IWindow.h"
+#include "platform/PictureButton.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+// A whole number and nothing else around it but spaces; 0 for anything else.
+int numberIn(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return 0;
+    const std::size_t last = text.find_last_not_of(' ');
+    int number = 0;
+    const char* const end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, number);
+    return error == std::errc() && stop == end ? number : 0;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+CalendarDriver::CalendarDriver(Calendar& calendar, DateLocale locale)
+    : m_calendar(calendar)
+    , m_locale(std::move(locale))
+    , m_frame(calendar.widget())
+{
+}
+
+bool CalendarDriver::isOpen() const
+{
+    return m_frame && m_frame->isVisible();
+}
+
+void CalendarDriver::send(const CalendarInput& input)
+{
+    if (!isOpen())
+        return;
+    bringToFront();
+    using Kind = CalendarInput::Kind;
+    switch (input.kind) {
+    case Kind::key: press(input.key, input.modifiers); break;
+    case Kind::typed:
+        for (const char c : input.text) {
+            if (!isOpen())
+                return;
+            QTest::keyClick(window(), c);
+        }
+        break;
+    case Kind::wheel: turnWheel(input.number, input.modifiers); break;
+    case Kind::clickCell: click(placeOf(*m_calendar.buttonForCell(input.number).widget())); break;
+    case Kind::clickArrow: {
+        const std::array<const PictureButton*, CalendarInput::arrowCount> arrows { &m_calendar.prevMonthButton(),
+            &m_calendar.nextMonthButton(), &m_calendar.prevYearButton(), &m_calendar.nextYearButton() };
+        click(placeOf(*arrows.at(static_cast<std::size_t>(input.number))->widget()));
+        break;
+    }
+    // At the label's place, which the date entry or the year's field may cover.
+    case Kind::clickMonthName: click(placeOf(*m_calendar.monthLabel().widget())); break;
+    case Kind::clickYear: click(placeOf(*m_calendar.yearLabel().widget())); break;
+    case Kind::clickListEntry: clickListEntry(input.number); break;
+    }
+}
+
+QWindow* CalendarDriver::window() const
+{
+    return m_frame->windowHandle();
+}
+
+QPoint CalendarDriver::placeOf(const QWidget& control) const
+{
+    return control.mapTo(m_frame.data(), control.rect().center());
+}
+
+void CalendarDriver::bringToFront() const
+{
+    if (QApplication::activePopupWidget() || QApplication::activeWindow() == m_frame)
+        return;
+    m_frame->activateWindow();
+    (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == m_frame; });
+}
+
+void CalendarDriver::click(QPoint place)
+{
+    // The press is handled before the release comes, as between a user's two: a press that
+    // closes a popup and is handed on to what lies under it is posted.
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, place);
+    if (isOpen())
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, place);
+}
+
+void CalendarDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), key, modifiers);
+}
+
+void CalendarDriver::turnWheel(int notches, Qt::KeyboardModifiers modifiers)
+{
+    // Spontaneous and through the window, as the platform's: a turn no control takes goes
+    // up to the frame, and an open popup takes every turn.
+    const QPointF place = placeOf(*m_calendar.buttonForCell(CalendarInput::wheelCell).widget());
+    QWheelEvent event(place, m_frame->mapToGlobal(place), QPoint(), QPoint(0, notches * 120), Qt::NoButton, modifiers,
+        Qt::NoScrollPhase, false);
+    // Sent as QTest sends its mouse events: sendEvent() would mark it as the program's own.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window(), &event);
+    QApplication::processEvents();
+}
+
+void CalendarDriver::clickListEntry(int entry)
+{
+    auto* const list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!list || entry >= list->actions().size())
+        return;
+    const QPoint place = list->actionGeometry(list->actions().at(entry)).center();
+    QWindow* const listWindow = list->windowHandle();
+    QTest::mouseMove(listWindow, place);
+    QTest::mousePress(listWindow, Qt::LeftButton, Qt::NoModifier, place);
+    if (list->isVisible())
+        QTest::mouseRelease(listWindow, Qt::LeftButton, Qt::NoModifier, place);
+    // The choice is told once the list has closed.
+    QApplication::processEvents();
+}
+
+int CalendarDriver::focusedCell() const
+{
+    const QWidget* const focused = m_frame->focusWidget();
+    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
+        if (m_calendar.buttonForCell(cell).widget() == focused)
+            return cell;
+    }
+    return 0;
+}
+
+std::optional<DateValue> CalendarDriver::shownDate(int cell) const
+{
+    const int day = numberIn(m_calendar.buttonForCell(cell).text());
+    const int month = shownMonth();
+    const int year = shownYear();
+    if (day < 1 || month == 0 || year < DateValue::minimumYear || year > DateValue::maximumYear
+        || day > DateValue::daysInMonth(month, year))
+        return std::nullopt;
+    return DateValue(month, day, year);
+}
+
+int CalendarDriver::shownMonth() const
+{
+    if (!m_calendar.monthLabel().isVisible())
+        return m_calendar.calCtrl().date().month();
+    const std::string name = trimmed(m_calendar.monthLabel().text());
+    const auto names = m_locale.monthNames();
+    for (std::size_t month = 0; month < names.size(); ++month) {
+        if (names[month] == name)
+            return static_cast<int>(month) + 1;
+    }
+    return 0;
+}
+
+int CalendarDriver::shownYear() const
+{
+    if (!m_calendar.yearLabel().isVisible())
+        return m_calendar.calCtrl().date().year();
+    return numberIn(m_calendar.yearLabel().text());
+}
+
+QWidget* CalendarDriver::openPopup() const
+{
+    return QApplication::activePopupWidget();
+}
+
+bool CalendarDriver::popupCovers(const IWindow& control) const
+{
+    const QWidget* const popup = openPopup();
+    const QWidget* const widget = control.widget();
+    return popup && widget && popup->geometry().contains(widget->mapToGlobal(widget->rect().center()));
+}

@@ -1,0 +1,99 @@
+#include "support/ChosenIsShownRule.h"
+
+#include "calendar/CalCtrl.h"
+#include "core/DateFormats.h"
+#include "picker/Calendar.h"
+#include "picker/YearChooser.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "support/CalendarDriver.h"
+
+namespace {
+
+// Full years: the calendar runs from the year 1000 to 9999.
+std::string said(const std::optional<DateValue>& date)
+{
+    return date ? date->formatted(DateFormats::isoDate) : std::string("nothing");
+}
+
+} // namespace
+
+ChosenIsShownRule::ChosenIsShownRule(Calendar& calendar, DateRange range)
+    : m_range(range)
+{
+    m_watch.onEvent = [this, &calendar](const INotificationEvent& event) {
+        if (event.notificationId() == Calendar::CalDateSelected)
+            m_choices.push_back(calendar.chosenDate());
+    };
+    m_watch.startWatchingFor(calendar, Calendar::CalDateSelected);
+}
+
+void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput& input)
+{
+    m_choices.clear();
+    m_outcome = Outcome::nothing;
+    m_shown.reset();
+    m_pressedCell = 0;
+    const Calendar& calendar = driver.calendar();
+    const bool popup = driver.openPopup() != nullptr;
+    if (input.kind == CalendarInput::Kind::clickCell) {
+        if (popup && driver.popupCovers(calendar.buttonForCell(input.number)))
+            return; // the click is the list's
+        m_pressedCell = input.number;
+    } else if ((input.pressesKey(Qt::Key_Return) || input.pressesKey(Qt::Key_Space)) && !popup) {
+        // An open list takes the keys; otherwise they press the day with the keyboard, if any.
+        m_pressedCell = driver.focusedCell();
+    }
+    if (!m_pressedCell)
+        return;
+    m_shown = driver.shownDate(m_pressedCell);
+    if (m_shown && m_range.contains(*m_shown) && calendar.buttonForCell(m_pressedCell).isEnabled())
+        m_outcome = popup ? Outcome::exactlyOrNothing : Outcome::exactly;
+}
+
+std::optional<std::string> ChosenIsShownRule::check(const CalendarDriver& driver)
+{
+    if (m_choices.size() > 1)
+        return "one input made " + std::to_string(m_choices.size()) + " choices";
+    const std::string pressed = m_pressedCell ? "the cell of " + said(m_shown) : std::string();
+    if (m_choices.size() == 1) {
+        const std::optional<DateValue>& chosen = m_choices.front();
+        if (m_outcome == Outcome::nothing) {
+            if (!m_pressedCell)
+                return "chose " + said(chosen) + " though no day was pressed";
+            return "chose " + said(chosen) + " from cell " + std::to_string(m_pressedCell)
+                + ", which held no day to choose (it showed " + said(m_shown) + ")";
+        }
+        if (chosen != m_shown)
+            return "chose " + said(chosen) + " from " + pressed;
+        if (driver.isOpen())
+            return "chose " + said(chosen) + " and stayed open";
+    } else if (m_outcome == Outcome::exactly) {
+        return "pressing " + pressed + " chose nothing";
+    }
+    return driver.isOpen() ? checkWindow(driver) : std::nullopt;
+}
+
+std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& driver) const
+{
+    const Calendar& calendar = driver.calendar();
+    const DateValue laidOut = calendar.calCtrl().date();
+    if (driver.shownMonth() != laidOut.month())
+        return "the month's name reads \"" + calendar.monthLabel().text() + "\" over the days of " + said(laidOut);
+    if (driver.shownYear() != laidOut.year())
+        return "the year reads \"" + calendar.yearLabel().text() + "\" under the days of " + said(laidOut);
+    if (calendar.yearLabel().isVisible() == calendar.yearChooser().isOpen())
+        return calendar.yearChooser().isOpen() ? "the year's label shows over the open year's field"
+                                       : "the year's label is hidden with no year's field open";
+    if (const int cell = driver.focusedCell()) {
+        const std::optional<DateValue> day = driver.shownDate(cell);
+        if (!day)
+            return "the keyboard is on blank cell " + std::to_string(cell) + " (\"" + calendar.buttonForCell(cell).text()
+                + "\")";
+        if (!calendar.buttonForCell(cell).isEnabled())
+            return "the keyboard is on disabled " + said(day);
+        if (!m_range.contains(*day))
+            return "the keyboard is on " + said(day) + ", outside the range";
+    }
+    return std::nullopt;
+}

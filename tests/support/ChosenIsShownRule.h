@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/DateRange.h"
+#include "core/DateValue.h"
+#include "support/CalendarInput.h"
+#include "support/Recorder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Calendar;
+class CalendarDriver;
+
+// The date chosen is the date shown, step by step:
+// - A day press (a click on a cell, or Enter or Space while a day has the keyboard) chooses
+//   exactly the date the cell showed before the input, read off the window; or nothing when
+//   the cell held no day within the range, or was disabled.
+// - A click while the list of months is open meets the list first: on the list it is the
+//   list's; outside it, it closes the list, and whether the press then goes on to what lies
+//   under it is the platform's choice (Qt on X11 hands it on, other desktops drop it), so it
+//   chooses the date the cell showed, or nothing, and never another date.
+// - No other input chooses anything, and a choice closes the window.
+// - While the window is open, the keyboard never rests on a blank, disabled or out-of-range
+//   day, and the labels that are not hidden name the month and the year the grid lays out;
+//   the year's label is hidden exactly while the year's field is open.
+class ChosenIsShownRule {
+public:
+    // Watches `calendar`, which offers the days of `range`.
+    ChosenIsShownRule(Calendar& calendar, DateRange range);
+
+    // Before `input` is sent: what it may choose, read off the window as it is now.
+    void expect(const CalendarDriver& driver, const CalendarInput& input);
+    // After it: the first break of the rule, in words; none if it held.
+    std::optional<std::string> check(const CalendarDriver& driver);
+
+    const std::vector<std::optional<DateValue>>& choices() const { return m_choices; }
+
+private:
+    // What the input may choose: nothing, exactly the date shown, or (a click that closed a
+    // popup) that date or nothing.
+    enum class Outcome { nothing, exactly, exactlyOrNothing };
+    std::optional<std::string> checkWindow(const CalendarDriver& driver) const;
+
+    DateRange m_range;
+    Recorder m_watch;
+    std::vector<std::optional<DateValue>> m_choices;
+    Outcome m_outcome { Outcome::nothing };
+    std::optional<DateValue> m_shown; // what the pressed cell showed
+    int m_pressedCell { 0 };
+};
