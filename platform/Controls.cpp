@@ -359,6 +359,12 @@ int NumberField::value() const
     return field ? field->value() : 0;
 }
 
+std::string NumberField::text() const
+{
+    const auto* field = static_cast<const QSpinBox*>(widget());
+    return field ? field->cleanText().toStdString() : std::string();
+}
+
 NumberField& NumberField::selectAll()
 {
     if (auto* field = static_cast<QSpinBox*>(widget()))

@@ -18,6 +18,8 @@ public:
     // Signals nothing.
     NumberField& setValue(int value);
     int value() const;
+    // What the field shows, a number being typed included.
+    std::string text() const override;
     // Selects the whole number, so that typing replaces it.
     NumberField& selectAll();
 };

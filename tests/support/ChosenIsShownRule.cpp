@@ -4,6 +4,7 @@
 #include "core/DateFormats.h"
 #include "picker/Calendar.h"
 #include "picker/YearChooser.h"
+#include "platform/NumberField.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "support/CalendarDriver.h"
@@ -85,6 +86,14 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
     if (calendar.yearLabel().isVisible() == calendar.yearChooser().isOpen())
         return calendar.yearChooser().isOpen() ? "the year's label shows over the open year's field"
                                        : "the year's label is hidden with no year's field open";
+    // An open year's field never holds a whole year of the range that is not shown.
+    if (const NumberField* field = calendar.yearChooser().field(); calendar.yearChooser().isOpen() && field) {
+        const std::string typed = field->text();
+        const bool whole = typed.size() == 4 && typed.find_first_not_of("0123456789") == std::string::npos;
+        if (whole && m_range.first.year() <= std::stoi(typed) && std::stoi(typed) <= m_range.last.year()
+            && std::stoi(typed) != laidOut.year())
+            return "the year's field holds " + typed + " over the days of " + said(laidOut);
+    }
     if (const int cell = driver.focusedCell()) {
         const std::optional<DateValue> day = driver.shownDate(cell);
         if (!day)
