@@ -17,6 +17,7 @@ DateEntry::DateEntry(Calendar& calendar, GridKeyboard& keyboard, const RangeLimi
     : m_calendar(calendar)
     , m_keyboard(keyboard)
     , m_limits(limits)
+    , m_standIn(calendar.monthLabel(), keyboard)
 {
 }
 
@@ -31,6 +32,7 @@ void DateEntry::make()
 {
     m_field = &m_calendar.addControl<TextField>(Layout::dateEntryId);
     m_message = &m_calendar.addControl<StaticText>(Layout::entryMessageId);
+    m_standIn.setField(*m_field);
     m_field->show(false);
     m_message->show(false);
     m_message->setCentred();
@@ -45,7 +47,7 @@ void DateEntry::make()
 
 bool DateEntry::keyPressed(const IFrameWindow::KeyPress& key)
 {
-    if (m_open) {
+    if (isOpen()) {
         if (key.key == Key::enter)
             take();
         else if (key.key == Key::escape)
@@ -69,7 +71,6 @@ void DateEntry::open(char first)
 {
     if (!m_field)
         make();
-    m_open = true;
     const TypedDate reader(m_calendar.locale().numericDatePattern(), m_limits.range());
     const DateValue example(3, 14, 1985);
     const std::string iso = example.formatted(DateFormats::isoDate), digits = example.formatted(DateFormats::eightDigits);
@@ -80,12 +81,10 @@ void DateEntry::open(char first)
         : filled(translated("Calendar", "Type a date as %1, %2 or %3."), { iso, digits, local });
     m_message->setText(forms.c_str());
     m_field->setAccessibleDescription(forms + " " + translated("Calendar", "Enter shows it, Escape goes back to the days."));
-    m_calendar.monthLabel().show(false);
-    m_field->show();
-    m_message->show();
     // Focused before it takes the digit: a screen reader that hears of the typing first
     // follows the caret in silence and never says the entry opened.
-    m_field->setFocus();
+    m_standIn.open();
+    m_message->show();
     m_field->setText(std::string(1, first).c_str());
     m_field->moveCursorToEnd();
 }
@@ -107,16 +106,10 @@ void DateEntry::take()
 
 void DateEntry::close()
 {
-    if (!m_open)
+    // Closed by a click elsewhere, the focus stays where the click put it.
+    if (!m_standIn.close())
         return;
-    m_open = false; // first: the focus leaving the entry closes it again
-    // The day takes the focus before the entry goes, so that the focus passes nowhere on the
-    // way; closed by a click elsewhere, it stays where the click put it.
-    if (m_field->hasFocus())
-        m_keyboard.takeFocus();
-    m_field->show(false);
     // Emptied while hidden: focused at its next opening, it holds no stale date to be read out.
     m_field->setText("");
     m_message->show(false);
-    m_calendar.monthLabel().show();
 }

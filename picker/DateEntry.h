@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IObserver.h"
+#include "picker/StandInField.h"
 #include "platform/IFrameWindow.h"
 
 class Calendar;
@@ -21,7 +22,7 @@ public:
     DateEntry(const DateEntry&) = delete;
     DateEntry& operator=(const DateEntry&) = delete;
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_standIn.isOpen(); }
     // Null until first opened.
     TextField* field() const { return m_field; }
     StaticText* message() const { return m_message; }
@@ -45,5 +46,5 @@ private:
     const RangeLimits& m_limits;
     TextField* m_field { nullptr };
     StaticText* m_message { nullptr };
-    bool m_open { false };
+    StandInField m_standIn;
 };

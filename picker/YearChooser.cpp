@@ -16,6 +16,7 @@ YearChooser::YearChooser(Calendar& calendar, GridKeyboard& keyboard, const Range
     : m_calendar(calendar)
     , m_keyboard(keyboard)
     , m_limits(limits)
+    , m_standIn(calendar.yearLabel(), keyboard)
 {
     StaticText& label = calendar.yearLabel();
     label.setClickable();
@@ -33,6 +34,7 @@ YearChooser::~YearChooser()
 void YearChooser::make()
 {
     m_field = &m_calendar.addControl<NumberField>(CalendarLayout::yearFieldId);
+    m_standIn.setField(*m_field);
     m_field->show(false);
     m_field->setAccessibleName(translated("Calendar", "Year"));
     m_field->setAccessibleDescription(
@@ -45,7 +47,7 @@ void YearChooser::make()
 
 bool YearChooser::keyPressed(const IFrameWindow::KeyPress& key)
 {
-    if (!m_open) {
+    if (!isOpen()) {
         if (!key.alt || key.character != 'y')
             return false;
         open();
@@ -54,9 +56,9 @@ bool YearChooser::keyPressed(const IFrameWindow::KeyPress& key)
     if (key.key == Key::escape) {
         // Back to the month the field opened on; the keyboard returns to the day it left.
         m_keyboard.goTo(m_openedOn, GridKeyboard::Follow::tabStopOnly);
-        close();
+        m_standIn.close();
     } else if (key.key == Key::enter) {
-        close();
+        m_standIn.close();
     }
     return key.key != Key::quit;
 }
@@ -69,29 +71,26 @@ void YearChooser::dispatchNotificationEvent(const INotificationEvent& event)
     else if (id == NumberField::valueChangedId)
         showYear();
     else if (id == NumberField::focusLostId)
-        close();
+        m_standIn.close();
 }
 
 void YearChooser::open()
 {
-    if (m_open)
+    if (isOpen())
         return;
     if (!m_field)
         make();
-    m_open = true;
     m_openedOn = m_keyboard.focusDate();
     m_field->setRange(m_limits.range().first.year(), m_limits.range().last.year());
     m_field->setValue(m_calendar.calCtrl().date().year());
-    m_calendar.yearLabel().show(false);
-    m_field->show();
-    m_field->setFocus();
+    m_standIn.open();
     m_field->selectAll();
 }
 
 void YearChooser::showYear()
 {
     // A closed field's last word changes nothing.
-    if (!m_open)
+    if (!isOpen())
         return;
     const DateValue shown = m_calendar.calCtrl().date();
     const int year = m_field->value();
@@ -101,15 +100,4 @@ void YearChooser::showYear()
     const int length = DateValue::daysInMonth(shown.month(), year);
     m_keyboard.goTo(DateValue(shown.month(), std::min(m_keyboard.focusDate().day(), length), year),
         GridKeyboard::Follow::tabStopOnly);
-}
-
-void YearChooser::close()
-{
-    if (!m_open)
-        return;
-    m_open = false; // first: the focus leaving the field closes it again
-    if (m_field->hasFocus())
-        m_keyboard.takeFocus();
-    m_field->show(false);
-    m_calendar.yearLabel().show();
 }

@@ -2,6 +2,7 @@
 
 #include "core/DateValue.h"
 #include "core/IObserver.h"
+#include "picker/StandInField.h"
 #include "platform/IFrameWindow.h"
 
 class Calendar;
@@ -20,7 +21,7 @@ public:
     YearChooser(const YearChooser&) = delete;
     YearChooser& operator=(const YearChooser&) = delete;
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_standIn.isOpen(); }
     // Null until first opened.
     NumberField* field() const { return m_field; }
     // While open, every key the field leaves but the one that quits; closed, Alt+Y.
@@ -33,13 +34,12 @@ private:
     void make();
     void open();
     void showYear();
-    void close();
 
     Calendar& m_calendar;
     GridKeyboard& m_keyboard;
     const RangeLimits& m_limits;
     NumberField* m_field { nullptr };
-    bool m_open { false };
+    StandInField m_standIn;
     // The focused day when the field opened, for Escape.
     DateValue m_openedOn { 1, 1, DateValue::minimumYear };
 };
