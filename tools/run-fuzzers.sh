@@ -13,7 +13,10 @@ trap 'rm -rf "$work"' EXIT
 for target in controller calendar invocation; do
     mkdir -p "$work/$target"
     echo "fuzzing $target for $seconds s"
-    "$build/fuzz/dorvex_fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+    # A walk through the calendar takes a few bytes an input: let it grow past the short seeds.
+    length=()
+    [ "$target" = calendar ] && length=(-max_len=512)
+    "$build/fuzz/dorvex_fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 "${length[@]}" \
         -artifact_prefix="$work/" "$work/$target" "$root/fuzz/corpus/$target" \
         > "$work/$target.log" 2>&1 || {
         grep -vE "propagateSizeHints" "$work/$target.log" | tail -60
