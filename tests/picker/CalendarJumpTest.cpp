@@ -337,6 +337,29 @@ TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
     }
 }
 
+// The window losing the keyboard to another does no work in the year's field: a whole year
+// was shown as it was typed, a part of one is no year, and neither lays a month out then.
+TEST(YearField, TheWindowLosingTheKeyboardLaysNoMonthOut)
+{
+    for (const char* typed : { "1990", "199" }) {
+        SCOPED_TRACE(typed);
+        OpenCalendar open(DateValue(3, 18, 1985));
+        click(open.calendar.yearLabel());
+        OpenCalendar::type(typed);
+        const DateValue shown = open.calendar.calCtrl().date();
+        Recorder layouts;
+        layouts.startWatchingFor(open.calendar.calCtrl(), CalCtrl::monthNameId);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        settle();
+        EXPECT_EQ(layouts.count(CalCtrl::monthNameId), 0);
+        expectMonth(open.calendar, shown);
+        EXPECT_TRUE(open.calendar.yearChooser().isOpen());
+    }
+}
+
 // A press whose month is stepped away before the button comes up chooses nothing. February
 // and March 1985 begin on the same weekday, so the pressed day keeps its cell and the focus.
 TEST(DayPress, AMonthSteppedUnderAHeldButtonChoosesNothing)
