@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 using namespace std::chrono;
@@ -224,19 +225,70 @@ void DateValue::checkFormat(std::string_view pattern)
     }
 }
 
+namespace {
+
+// The first instant of `day` (a date at 00:00) in local time, with its zone, for %s, %z and
+// %Z: midnight, the earlier one where the clocks go back over it, the first time the day has
+// where they skip it; for a day the zone skipped whole, the instant they jumped over it. The
+// date fields stay the day's own.
+std::tm firstInstantOf(const std::tm& day)
+{
+    std::optional<std::tm> first;
+    std::optional<std::time_t> firstTime;
+    std::optional<std::tm> normalized;
+    std::time_t normalizedTime = -1;
+    // Either reading of a doubled midnight, and the zone's own guess.
+    for (const int daylight : { -1, 0, 1 }) {
+        std::tm probe = day;
+        probe.tm_isdst = daylight;
+        const std::time_t time = std::mktime(&probe);
+        if (time == -1)
+            continue;
+        if (daylight == -1) {
+            normalized = probe;
+            normalizedTime = time;
+        }
+        std::tm local {};
+        if (!localtime_r(&time, &local) || local.tm_year != day.tm_year || local.tm_mon != day.tm_mon
+            || local.tm_mday != day.tm_mday)
+            continue;
+        if (!firstTime || time < *firstTime) {
+            firstTime = time;
+            first = local;
+        }
+    }
+    if (first)
+        return *first;
+    std::tm fields = day;
+    if (normalized) {
+        // Skipped whole: the zone as it stood once the clocks had jumped. %z wants a known
+        // daylight flag, and strftime's own %s reads the day with it: take one that reaches
+        // the instant of the jump.
+        fields.tm_gmtoff = normalized->tm_gmtoff;
+        fields.tm_zone = normalized->tm_zone;
+        for (const int daylight : { 0, 1 }) {
+            std::tm probe = day;
+            probe.tm_isdst = daylight;
+            if (std::mktime(&probe) == normalizedTime) {
+                fields.tm_isdst = daylight;
+                break;
+            }
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
 std::string DateValue::formatted(std::string_view pattern) const
 {
     checkFormat(pattern);
-    // Local midnight of the day, with its zone, for %s, %z and %Z.
     const year_month_day date = ymd();
     std::tm fields {};
     fields.tm_year = static_cast<int>(date.year()) - 1900;
     fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
     fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    fields.tm_isdst = -1;
-    std::tm midnight = fields;
-    if (std::mktime(&midnight) != -1 && midnight.tm_mday == fields.tm_mday)
-        fields = midnight;
+    fields = firstInstantOf(fields);
     fields.tm_wday = cLibraryWeekday(weekday());
     fields.tm_yday = static_cast<int>(m_julianDay - DateValue(fields.tm_year + 1900, 1).m_julianDay);
 

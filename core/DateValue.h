@@ -55,7 +55,7 @@ public:
     // The widest field a format may ask for ("%1024Y").
     static constexpr int maximumFieldWidth = 1024;
     // Throws IException, naming the first bad conversion, unless glibc's strftime converts
-    // every one in `pattern` (with GNU flags and widths; %s, %z and %Z at local midnight).
+    // every one in `pattern` (with GNU flags and widths; %s, %z and %Z at the day's first local instant).
     static void checkFormat(std::string_view pattern);
     // The date written by a checked strftime pattern, byte for byte, whole however long;
     // throws IException for a pattern checkFormat refuses.

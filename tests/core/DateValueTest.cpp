@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -301,6 +302,54 @@ TEST(DateValue, GnuFlagsWidthsAndZonesAreWrittenAsTheCLibraryWritesThem)
         }
     }
     EXPECT_EQ(DateValue(2, 9, 2015).formatted("%-d.%-m. %^A"), "9.2. MONDAY");
+}
+
+// Sets the local zone for one scope, and puts back the one before.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// %s, %z and %Z describe the first instant of the day, in zones whose clocks jump at midnight.
+TEST(DateValue, TimeConversionsDescribeTheFirstInstantOfTheDay)
+{
+    const struct {
+        const char* zone;
+        DateValue day;
+        const char* text; // "%a %F %s %z %Z"
+        const char* why;
+    } cases[] = {
+        { "Europe/Berlin", DateValue(12, 18, 2026), "Fri 2026-12-18 1797548400 +0100 CET", "an ordinary day" },
+        { "America/Havana", DateValue(11, 3, 2024), "Sun 2024-11-03 1730606400 -0400 CDT", "midnight twice: the first" },
+        { "America/Santiago", DateValue(9, 11, 2022), "Sun 2022-09-11 1662868800 -0300 -03",
+            "no midnight: the day begins at 1:00" },
+        { "Pacific/Apia", DateValue(12, 30, 2011), "Fri 2011-12-30 1325239200 +1400 +14",
+            "a day skipped whole: the jump over it" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.why);
+        const LocalZone zone(c.zone);
+        EXPECT_EQ(c.day.formatted("%a %F %s %z %Z"), c.text);
+    }
 }
 
 TEST(DateValue, AFormatsBytesPassThroughUnchanged)
