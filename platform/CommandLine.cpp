@@ -13,9 +13,11 @@
 #include <string_view>
 
 namespace {
-// The toolkit's own options that take a value, and those that do not.
+// The toolkit's own options that take a value, and those that do not. Its -geometry and
+// -qwindowgeometry are not among them: the windows keep their designed size and place
+// themselves, so a geometry asked for would be dropped without a word; it is refused instead.
 const char* const toolkitValueOptions[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet", "name", "session" };
+    "qwindowicon", "qwindowtitle", "display", "style", "stylesheet", "name", "session" };
 const char* const toolkitSwitches[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
 
 // Arguments are bytes, not text: Latin-1 carries every byte there and back unchanged.

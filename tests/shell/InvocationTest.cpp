@@ -75,6 +75,10 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
     } cases[] = {
         { { "--bogus" }, "bogus" },
         { { "-x" }, "x" },
+        // The windows keep their size and place themselves: a geometry is not silently dropped.
+        { { "-geometry", "300x200+10+10" }, "geometry" },
+        { { "--pick", "--geometry=300x200+10+10" }, "geometry" },
+        { { "-qwindowgeometry", "300x200" }, "qwindowgeometry" },
         { { "stray" }, "stray" },
         { { "--pick", "--date" }, "date" },
         { { "--pick", "--date", "2023-02-29" }, "2023-02-29" },
