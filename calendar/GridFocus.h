@@ -43,9 +43,6 @@ public:
 
     std::chrono::weekday firstDayOfWeek() const { return m_firstDayOfWeek; }
 
-    // The cell (1 to 37, seven to a row) that `day` takes in the grid of its own month.
-    int cellOf(DateValue day) const { return MonthGrid(day, m_firstDayOfWeek).cellOf(day); }
-
     // `focused` is the focused day, in the month shown.
     std::optional<Step> step(DateValue focused, Move move) const;
 

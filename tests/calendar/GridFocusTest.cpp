@@ -113,15 +113,4 @@ TEST(GridFocus, ADistantMonthIsReachedByWholeYearsThenMonths)
     EXPECT_TRUE(GridFocus::arrowsBetween(DateValue(5, 1, 2026), DateValue(5, 31, 2026)).empty());
 }
 
-TEST(GridFocus, DaysTakeTheirCellFromTheFirstDayOfTheWeek)
-{
-    // 1 February 2015 is a Sunday, 1 December 2026 a Tuesday.
-    EXPECT_EQ(GridFocus().cellOf(DateValue(2, 1, 2015)), 1);
-    EXPECT_EQ(GridFocus().cellOf(DateValue(2, 28, 2015)), 28);
-    EXPECT_EQ(GridFocus().cellOf(DateValue(12, 16, 2026)), 18);
-    EXPECT_EQ(GridFocus(std::chrono::Monday).cellOf(DateValue(2, 1, 2015)), 7);
-    EXPECT_EQ(GridFocus(std::chrono::Monday).cellOf(DateValue(12, 1, 2026)), 2);
-    EXPECT_EQ(GridFocus(std::chrono::Saturday).cellOf(DateValue(12, 1, 2026)), 4);
-}
-
 } // namespace

@@ -158,4 +158,16 @@ std::string weekdayName(const testing::TestParamInfo<unsigned>& info)
 
 INSTANTIATE_TEST_SUITE_P(FirstDayOfWeek, MonthGridSweep, testing::Range(0u, 7u), weekdayName);
 
+TEST(MonthGrid, DaysTakeTheirCellFromTheFirstDayOfTheWeek)
+{
+    // 1 February 2015 is a Sunday, 1 December 2026 a Tuesday.
+    const auto cellOf = [](DateValue day, std::chrono::weekday first) { return MonthGrid(day, first).cellOf(day); };
+    EXPECT_EQ(cellOf(DateValue(2, 1, 2015), std::chrono::Sunday), 1);
+    EXPECT_EQ(cellOf(DateValue(2, 28, 2015), std::chrono::Sunday), 28);
+    EXPECT_EQ(cellOf(DateValue(12, 16, 2026), std::chrono::Sunday), 18);
+    EXPECT_EQ(cellOf(DateValue(2, 1, 2015), std::chrono::Monday), 7);
+    EXPECT_EQ(cellOf(DateValue(12, 1, 2026), std::chrono::Monday), 2);
+    EXPECT_EQ(cellOf(DateValue(12, 1, 2026), std::chrono::Saturday), 4);
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "calendar/GridFocus.h"
+#include "calendar/MonthGrid.h"
 #include "calendar/WeekNumbers.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +73,11 @@ TEST(WeekNumbers, EachRowShowsTheIsoWeekHoldingMostOfItsDays)
     }
 }
 
-// The rows are the grid's: every day of the month, in the row GridFocus puts it in, finds its
+// The rows are the grid's: every day of the month, in the row MonthGrid puts it in, finds its
 // own ISO week there when weeks start on Monday, and on Sunday unless it is a Sunday.
 TEST(WeekNumbers, EveryDayFindsItsWeekInItsGridRow)
 {
     for (const weekday firstDay : { Monday, Sunday, Saturday }) {
-        const GridFocus grid(firstDay);
         for (const int year : { 1000, 2020, 2026, 9999 }) {
             for (int month = 1; month <= 12; ++month) {
                 const Weeks weeks = WeekNumbers::ofRows(DateValue(month, 1, year), firstDay);
@@ -86,7 +85,7 @@ TEST(WeekNumbers, EveryDayFindsItsWeekInItsGridRow)
                 for (int day = 1; day <= DateValue::daysInMonth(month, year); ++day) {
                     const DateValue date(month, day, year);
                     SCOPED_TRACE(date.asString() + " from weekday " + std::to_string(firstDay.c_encoding()));
-                    lastRow = (grid.cellOf(date) - 1) / 7;
+                    lastRow = MonthGrid::rowOf(MonthGrid(date, firstDay).cellOf(date)) - 1;
                     const std::optional<int> shown = weeks.at(static_cast<std::size_t>(lastRow));
                     ASSERT_TRUE(shown);
                     // Days before the row's Monday, from Saturday or Sunday, belong to the week before.
