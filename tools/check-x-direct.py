@@ -164,6 +164,16 @@ def year_field(app, calendar):
     check.key("Return")
 
 
+def year_typed_then_day_clicked(app, calendar):
+    """A year typed without Enter shows its month at once, so a click on a day chooses that day."""
+    click(check.wait_for(lambda: label(calendar, "2026"), "the year's label"))
+    check.wait_for(lambda: (lambda f: f is not None and f.name == "Year")(check.focused(calendar)),
+                   "a focused field named 'Year'")
+    type_text("1985")
+    check.wait_for(lambda: check.named(calendar, "December 1985"), "the typed year to show December 1985 at once")
+    click(check.wait_for(lambda: day_button(calendar, "Wednesday 18 December 1985"), "the day 'Wednesday 18 December 1985'"))
+
+
 def year_stepped_then_undone(app, calendar):
     check.key("alt+y")
     check.wait_for(lambda: (lambda f: f is not None and f.name == "Year")(check.focused(calendar)),
@@ -241,6 +251,7 @@ def main():
     pick(["--date", "2026-12-17"], wrong_date, "", code_wanted=1)
     pick(["--date", "2026-12-17"], month_list, "20260317")
     pick(["--date", "2026-12-17"], year_field, "19851217")
+    pick(["--date", "2026-12-17"], year_typed_then_day_clicked, "19851218")
     pick(["--date", "2026-12-17"], year_stepped_then_undone, "20261217")
     pick(["--date", "1985-03-14"], to_today, today.strftime("%Y%m%d"))
     pick(["--week-numbers", "--date", "2026-12-17"], week_numbers, "20261217")
