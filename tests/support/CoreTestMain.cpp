@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    // "Today" comes from local time; fixed clocks in the tests are given in UTC.
+    // Local time is UTC unless a test sets another zone for a scope (support/LocalZone.h).
     setenv("TZ", "UTC", 1);
     tzset();
     testing::InitGoogleTest(&argc, argv);

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    // Headless, on a 1024 x 768 desktop, in UTC (fixed clocks are given in UTC).
+    // Headless, on a 1024 x 768 desktop, in UTC unless a test sets another zone for a scope.
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" DORVEX_TEST_SCREEN, 1);
     setenv("TZ", "UTC", 1);
     tzset();
