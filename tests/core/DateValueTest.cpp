@@ -4,6 +4,7 @@
 #include "core/IException.h"
 #include "support/FixedToday.h"
 #include "support/LibraryDate.h"
+#include "support/LocalZone.h"
 
 #include <gtest/gtest.h>
 
@@ -294,40 +295,20 @@ TEST(DateValue, AcceptsExactlyTheConversionsTheCLibraryMakes)
 
 TEST(DateValue, GnuFlagsWidthsAndZonesAreWrittenAsTheCLibraryWritesThem)
 {
-    for (const DateValue date : { DateValue(2, 9, 2015), DateValue(1, 1, 1000), DateValue(12, 31, 9999) }) {
-        for (const char* pattern : { "%-d", "%_d", "%^A", "%010Y", "%#Z", "%10A", "%-_^#0d", "%5Ey", "%_5Oe", "%^Ob",
-                 "%s", "%z", "%Z", "%-j", "%_3m", "%#b", "%^#a", "%1024Y" }) {
-            SCOPED_TRACE(pattern);
-            EXPECT_EQ(date.formatted(pattern), libraryWrites(date, pattern));
+    // Days whose midnight each zone has once: there the library's reading of it is the oracle.
+    for (const char* zoneName : { "UTC", "Europe/Berlin", "America/Sao_Paulo", "Pacific/Apia", "Australia/Lord_Howe" }) {
+        const LocalZone zone(zoneName);
+        ASSERT_TRUE(zone.installed()) << zoneName << ": the zone's rules are missing: install tzdata";
+        for (const DateValue date : { DateValue(2, 9, 2015), DateValue(1, 1, 1000), DateValue(12, 31, 9999) }) {
+            for (const char* pattern : { "%-d", "%_d", "%^A", "%010Y", "%#Z", "%10A", "%-_^#0d", "%5Ey", "%_5Oe",
+                     "%^Ob", "%s", "%z", "%Z", "%-j", "%_3m", "%#b", "%^#a", "%1024Y" }) {
+                SCOPED_TRACE(std::string(zoneName) + " " + date.asString() + " " + pattern);
+                EXPECT_EQ(date.formatted(pattern), libraryWrites(date, pattern));
+            }
         }
     }
     EXPECT_EQ(DateValue(2, 9, 2015).formatted("%-d.%-m. %^A"), "9.2. MONDAY");
 }
-
-// Sets the local zone for one scope, and puts back the one before.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    LocalZone(const LocalZone&) = delete;
-    LocalZone& operator=(const LocalZone&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
 
 // %s, %z and %Z describe the first instant of the day, in zones whose clocks jump at midnight.
 TEST(DateValue, TimeConversionsDescribeTheFirstInstantOfTheDay)
@@ -348,6 +329,7 @@ TEST(DateValue, TimeConversionsDescribeTheFirstInstantOfTheDay)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + ", " + c.why);
         const LocalZone zone(c.zone);
+        ASSERT_TRUE(zone.installed()) << "the zone's rules are missing: install tzdata";
         EXPECT_EQ(c.day.formatted("%a %F %s %z %Z"), c.text);
     }
 }
