@@ -13,6 +13,8 @@
 #include "core/Contrast.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/LocalZone.h"
+#include "support/MonthShape.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -378,27 +381,52 @@ TEST(CalendarWheel, NothingHappensPastTheLastSupportedMonth)
 
 TEST(CalendarToday, TheMarkMovesAtLocalMidnightWhileTheTitleKeepsTheOpeningDay)
 {
-    std::tm lastSecond {};
-    lastSecond.tm_year = 2026 - 1900;
-    lastSecond.tm_mon = 11;
-    lastSecond.tm_mday = 16;
-    lastSecond.tm_hour = 23;
-    lastSecond.tm_min = 59;
-    lastSecond.tm_sec = 59;
-    const std::time_t beforeMidnight = timegm(&lastSecond); // the tests run in UTC
-    Clock::setFixedTime(beforeMidnight);
-    std::unique_ptr<Calendar> calendar = makeCalendar();
-    calendar->initializePart();
-    EXPECT_TRUE(calendar->buttonForCell(18).isMarked());
+    // The last second of a day, as a Unix time from `date -u -d`; the zones' changes are
+    // those `zdump -v ZONE` lists (tzdata 2025b).
+    const struct {
+        const char* zone;
+        std::time_t lastSecond;
+        DateValue day, next;
+        const char* title; // the opening day's
+        const char* spoken; // the next day's button, marked
+        const char* why;
+    } cases[] = {
+        { "UTC", 1797465599, DateValue(12, 16, 2026), DateValue(12, 17, 2026), "Current Date - 12-16-26",
+            "Thursday 17 December 2026, today", "23:59:59" },
+        { "Europe/Berlin", 1774821599, DateValue(3, 29, 2026), DateValue(3, 30, 2026), "Current Date - 03-29-26",
+            "Monday 30 March 2026, today", "23:59:59 CEST, 23 hours after the day began" },
+        { "Europe/Berlin", 1792969199, DateValue(10, 25, 2026), DateValue(10, 26, 2026), "Current Date - 10-25-26",
+            "Monday 26 October 2026, today", "23:59:59 CET, 25 hours after the day began" },
+        { "America/Sao_Paulo", 1541300399, DateValue(11, 3, 2018), DateValue(11, 4, 2018), "Current Date - 11-03-18",
+            "Sunday 4 November 2018, today", "23:59:59 -03; the clocks jump to 01:00 -02" },
+        { "Pacific/Apia", 1325239199, DateValue(12, 29, 2011), DateValue(12, 31, 2011), "Current Date - 12-29-11",
+            "Saturday 31 December 2011, today", "23:59:59 -10; the clocks jump to the 31st at 00:00 +14" },
+        { "Australia/Lord_Howe", 1775395799, DateValue(4, 5, 2026), DateValue(4, 6, 2026), "Current Date - 04-05-26",
+            "Monday 6 April 2026, today", "23:59:59 +1030, 24 and a half hours after the day began" },
+        { "Australia/Lord_Howe", 1791118799, DateValue(10, 4, 2026), DateValue(10, 5, 2026), "Current Date - 10-04-26",
+            "Monday 5 October 2026, today", "23:59:59 +11, 23 and a half hours after the day began" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.day.asString() + " " + c.why);
+        const LocalZone zone(c.zone);
+        ASSERT_TRUE(zone.installed()) << "the zone's rules are missing: install tzdata";
+        const MonthShape shape = MonthShape::of(c.day.year(), c.day.month()); // both days lie in it
+        const int dayCell = shape.firstCell + c.day.day() - 1;
+        const int nextCell = shape.firstCell + c.next.day() - 1;
+        Clock::setFixedTime(c.lastSecond);
+        std::unique_ptr<Calendar> calendar = makeCalendar();
+        calendar->initializePart();
+        EXPECT_TRUE(calendar->buttonForCell(dayCell).isMarked());
 
-    Clock::setFixedTime(beforeMidnight + 2); // 00:00:01 on the 17th
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->buttonForCell(19).isMarked(); }, 5000))
-        << "the mark moves to the 17th within a second or two of midnight";
-    EXPECT_FALSE(calendar->buttonForCell(18).isMarked());
-    EXPECT_EQ(calendar->buttonForCell(19).accessibleName(), "Thursday 17 December 2026, today");
-    EXPECT_EQ(calendar->title(), "Current Date - 12-16-26") << "the title keeps the day it opened on";
-    Clock::setFixedTime(std::nullopt);
-    calendar->close();
+        Clock::setFixedTime(c.lastSecond + 2); // the next day's second second
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->buttonForCell(nextCell).isMarked(); }, 5000))
+            << "the mark moves to " << c.next.asString() << " within a second or two of the day's end";
+        EXPECT_FALSE(calendar->buttonForCell(dayCell).isMarked());
+        EXPECT_EQ(calendar->buttonForCell(nextCell).accessibleName(), c.spoken);
+        EXPECT_EQ(calendar->title(), c.title) << "the title keeps the day it opened on";
+        Clock::setFixedTime(std::nullopt);
+        calendar->close();
+    }
 }
 
 } // namespace
