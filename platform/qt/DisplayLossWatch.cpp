@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -38,11 +39,14 @@ std::string lostLine(const std::string& program, WindowSystem system)
 struct DisplayLossWatchHooks {
     static void message(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        const DisplayLossWatch* const watch = current;
+        const DisplayLossWatch* watch = current;
         if (watch) {
             if (const auto line = watch->lineFor(message.toStdString()))
                 watch->end(*line);
         }
+        // On to the handler there was before the first watch.
+        while (watch && watch->m_previousHandler == &DisplayLossWatchHooks::message)
+            watch = watch->m_previousWatch;
         if (watch && watch->m_previousHandler)
             watch->m_previousHandler(type, context, message);
         else
@@ -63,8 +67,7 @@ DisplayLossWatch::DisplayLossWatch(std::string program)
 {
     if (const auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
         m_xConnection = x->connection();
-    static const bool exitHooked = std::atexit(&DisplayLossWatchHooks::exiting) == 0;
-    (void)exitHooked;
+    [[maybe_unused]] static const bool exitHooked = std::atexit(&DisplayLossWatchHooks::exiting) == 0;
     m_previousWatch = std::exchange(current, this);
     m_previousHandler = qInstallMessageHandler(&DisplayLossWatchHooks::message);
 }
@@ -86,6 +89,12 @@ std::optional<std::string> DisplayLossWatch::lineFor(const std::string& said) co
 
 void DisplayLossWatch::end(const std::string& line) const
 {
+    // More than one of the toolkit's threads may find the connection broken: the first says
+    // so and ends the program, the others wait for that.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            ::pause();
     const std::string said = line + "\n";
     // The toolkit cannot go on without its connection; nothing waits to be written or saved.
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, said.data(), said.size());

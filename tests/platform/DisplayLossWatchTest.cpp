@@ -94,6 +94,7 @@ TEST(DisplayLossWatch, EverythingElseTheToolkitSaysPassesOnAndTheProgramGoesOn)
     std::vector<std::string> said;
     {
         const DisplayLossWatch watch("dorvex");
+        const DisplayLossWatch inner("dorvex"); // as a test makes one while the program's watches
         for (const auto& c : toolkitWords) {
             if (!c.line) {
                 qWarning("%s", c.said);
@@ -104,6 +105,6 @@ TEST(DisplayLossWatch, EverythingElseTheToolkitSaysPassesOnAndTheProgramGoesOn)
         said.push_back("a debug line");
     }
     EXPECT_EQ(passedOn, said);
-    // Gone, the watch leaves the handler it found.
+    // Gone, the watches leave the handler they found.
     EXPECT_EQ(qInstallMessageHandler(before), &keepPassedOn);
 }
