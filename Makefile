@@ -47,6 +47,7 @@ check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES)
 	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-pick.sh $(BUILD)
+	bash tools/with-x-session.sh bash tools/check-x-lost-display.sh $(BUILD)
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-a11y.py $(BUILD)/dorvex
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-focus.py $(BUILD)/dorvex
 	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG

@@ -5,6 +5,7 @@
 #include "platform/Translation.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/AccessibilityWatch.h"
+#include "platform/qt/DisplayLossWatch.h"
 #include "platform/qt/DoubleClickGuard.h"
 #include "platform/qt/PlatformStartGuard.h"
 #include "platform/qt/SharedPaletteStyle.h"
@@ -62,6 +63,7 @@ Application::Application(int& argc, char** argv)
         if (QGuiApplication::screens().isEmpty())
             guard.fail(translated("Application", "no screen to show a window on"));
     }
+    m_displayLossWatch = std::make_unique<DisplayLossWatch>(programName(argc > 0 ? argv[0] : nullptr));
     QApplication::setQuitOnLastWindowClosed(false); // our own rule, in frameClosed()
     // Over the style the application would have had; the application takes it.
     QApplication::setStyle(new SharedPaletteStyle(QApplication::style()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 class AccessibilityWatch;
+class DisplayLossWatch;
 class DoubleClickGuard;
 class IFrameWindow;
 class QApplication;
@@ -12,7 +13,8 @@ class QApplication;
 // The one application object of the process. It runs the event loop, which ends when no
 // frame window without an owner is left open; closes frames asked to close later and deletes
 // self-deleting frames once the current event has been handled; and lets the second click
-// of a double-click count only in the window that received the first.
+// of a double-click count only in the window that received the first. Should the window
+// system go away meanwhile, one line says so and the program ends with exit code 2.
 class Application {
 public:
     // The arguments go to the toolkit unchanged, so its own options work.
@@ -57,6 +59,7 @@ private:
     void postPending();
 
     std::unique_ptr<QApplication> m_ownQApplication;
+    std::unique_ptr<DisplayLossWatch> m_displayLossWatch;
     std::unique_ptr<DoubleClickGuard> m_doubleClickGuard;
     std::unique_ptr<AccessibilityWatch> m_accessibilityWatch;
     std::vector<IFrameWindow*> m_openFrames;

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """dorvex as a native Wayland client, on a compositor that has no keyboard or pointer: driven
-through AT-SPI, with Qt's Wayland protocol log read back. Run inside
+through AT-SPI, with Qt's Wayland protocol log read back; and a compositor of its own that
+ends under the open window, which the program reports in one line and with status 2. Run inside
 `tools/with-wayland-session.sh`: `tools/check-wayland.py <dorvex>`.
 """
 import datetime
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -100,7 +102,39 @@ def main():
     finally:
         if picker.poll() is None:
             picker.kill()
+    for arguments, title in ((["--pick", "--date", "2015-02-14"], "Current Date"), ([], "Calendar Application")):
+        compositor_lost(dorvex, arguments, title)
     return 1 if check.failures else 0
+
+
+def compositor_lost(dorvex, arguments, title):
+    """The program on a private weston, which ends once the window shows: status 2, never 1
+    (the status of a day not chosen), its own one line, and nothing on standard output."""
+    socket = "wayland-dorvex-lost"
+    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)
+    compositor = subprocess.Popen(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0",
+                                   "--no-config"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    what = " ".join(["dorvex", *arguments]) + f" under {title!r}, its compositor gone"
+    try:
+        check.wait_for(lambda: os.path.exists(path) and stat.S_ISSOCK(os.stat(path).st_mode),
+                       "the private weston to open its socket")
+        program = subprocess.Popen([dorvex, *arguments], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   env=dict(os.environ, WAYLAND_DISPLAY=socket, LANGUAGE="", LC_ALL="C.UTF-8"))
+        app = check.wait_for(check.application, f"{what}: the program on the accessibility bus")
+        check.wait_for(lambda: check.frame(app, title), f"{what}: its window to show")
+        compositor.terminate()
+        compositor.wait(timeout=10)
+        printed, said = program.communicate(timeout=10)
+        line = "dorvex: the connection to the Wayland compositor was lost.\n"
+        check.expect(f"{what}: exits 2 (got {program.returncode})", program.returncode == 2)
+        check.expect(f"{what}: says {line.strip()!r} alone (said {said!r})", said == line)
+        check.expect(f"{what}: prints nothing on standard output (printed {printed!r})", printed == "")
+    finally:
+        for process in (program, compositor):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
 
 
 if __name__ == "__main__":

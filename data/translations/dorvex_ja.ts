@@ -172,6 +172,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayLossWatch</name>
+    <message>
+        <source>the connection to the X server was lost.</source>
+        <translation>X サーバーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>the connection to the Wayland compositor was lost.</source>
+        <translation>Wayland コンポジターとの接続が切れました。</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>

@@ -172,6 +172,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayLossWatch</name>
+    <message>
+        <source>the connection to the X server was lost.</source>
+        <translation>a conexão com o servidor X foi perdida.</translation>
+    </message>
+    <message>
+        <source>the connection to the Wayland compositor was lost.</source>
+        <translation>a conexão com o compositor Wayland foi perdida.</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>

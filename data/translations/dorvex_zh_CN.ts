@@ -172,6 +172,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayLossWatch</name>
+    <message>
+        <source>the connection to the X server was lost.</source>
+        <translation>与 X 服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>the connection to the Wayland compositor was lost.</source>
+        <translation>与 Wayland 合成器的连接已断开。</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>

@@ -12,6 +12,7 @@
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/Translation.h"
+#include "platform/qt/DisplayLossWatch.h"
 #include "platform/qt/PlatformStartGuard.h"
 #include "shell/CalendarVariable.h"
 #include "shell/DatePick.h"
@@ -206,6 +207,9 @@ void platformTexts(std::vector<Shown>& shown)
         problem = error.text();
     }
     shown.push_back({ "an X display out of reach", problem, { "':97.0'", "'-platform offscreen'" } });
+    const DisplayLossWatch watch("dorvex");
+    shown.push_back({ "the X server gone", watch.lineFor("The X11 connection broke (error 1). Did the X11 server die?").value_or(""), { "dorvex: ", "X" } });
+    shown.push_back({ "the Wayland compositor gone", watch.lineFor("The Wayland connection broke. Did the Wayland compositor die?").value_or(""), { "dorvex: ", "Wayland" } });
 }
 
 std::vector<Shown> textsAUserMeets()
