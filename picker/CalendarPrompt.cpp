@@ -38,5 +38,7 @@ void CalendarPrompt::measure(CalendarGeometry& geometry) const
 
 void CalendarPrompt::placed() const
 {
+    // An empty prompt has no room to scroll in, nor a Tab stop.
+    m_pane->show(!m_label->text().empty());
     m_pane->fitContent();
 }

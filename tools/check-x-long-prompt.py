@@ -3,7 +3,8 @@
 wholly in the screen's available area (the X server's own geometry of the window and the
 frame openbox puts around it), the days and the year's row are on the screen, a screen reader
 reads the prompt whole, the wheel over the prompt scrolls it and steps no month while over the
-grid it still does, and a click on a day chooses it. Real X input (xdotool), read back through
+grid it still does, and a click on a day chooses it; opened on a monitor shorter than the one
+the calendar is designed on, it fits that one. Real X input (xdotool), read back through
 AT-SPI. Run inside `tools/with-x-session.sh --screen 1280x800 --a11y`:
 `tools/check-x-long-prompt.py <dorvex>`.
 """
@@ -56,8 +57,8 @@ def calendar_window():
     return found[0] if found else None
 
 
-def on_screen(app, calendar, text):
-    area = work_area()
+def on_screen(app, calendar, text, area=None):
+    area = area or work_area()
     window = check.wait_for(calendar_window, "the calendar's X window")
     seen = []
 
@@ -111,19 +112,19 @@ def scrolled_then_clicked(text):
     return drive
 
 
-def clicked(text):
+def clicked(text, area=None):
     def drive(app, calendar):
-        on_screen(app, calendar, text)
+        on_screen(app, calendar, text, area)
         direct.click(check.wait_for(lambda: direct.day_button(calendar, "Friday 18 December 2026"),
                                     "the day 'Friday 18 December 2026'"))
     return drive
 
 
-def pick(length, drive):
-    """One run of `dorvex --pick` with a prompt of `length` characters; a timed-out wait fails
-    this run only."""
+def pick(length, drive, where=""):
+    """One run of `dorvex --pick` with a prompt of `length` characters, driven by drive(text);
+    a timed-out wait fails this run only."""
     text = prompt_of(length)
-    described = f"dorvex --pick --text <{length} characters>"
+    described = f"dorvex --pick --text <{length} characters>{where}"
     try:
         out, err, code = check.run([sys.argv[1], "--pick", "--date", "2026-12-17", "--text", text],
                                    direct.english, lambda app: drive(text)(app, direct.calendar_of(app)))
@@ -140,6 +141,17 @@ def pick(length, drive):
 def main():
     pick(3000, scrolled_then_clicked)
     pick(131071, clicked)  # the most one argument can hold
+    # Two monitors, 800 and 500 high: the calendar is designed on the left one and opens
+    # under the pointer, on the right one.
+    short = (640, 0, 640, 500)
+    subprocess.run(["xrandr", "--setmonitor", "dorvex-tall", "640/169x800/211+0+0", "none"], check=True)
+    subprocess.run(["xrandr", "--setmonitor", "dorvex-short", "640/169x500/132+640+0", "none"], check=True)
+    try:
+        subprocess.run(["xdotool", "mousemove", "960", "250"], check=True)
+        pick(3000, lambda text: clicked(text, short), " on the 500-pixel monitor")
+    finally:
+        subprocess.run(["xrandr", "--delmonitor", "dorvex-tall"])
+        subprocess.run(["xrandr", "--delmonitor", "dorvex-short"])
     return 1 if check.failures else 0
 
 

@@ -485,6 +485,10 @@ TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
         // The wheel over it steps the month, as over the rest of the window.
         turnWheelOver(pane, -120);
         expectMonth(open.calendar, DateValue(1, 1, 2027));
+        // Taken back, the prompt leaves the calendar as it was.
+        open.calendar.setPrompt("");
+        EXPECT_EQ(open.calendar.widget()->height(), calendarHeight);
+        EXPECT_TRUE(pane.widget()->isHidden()) << "nothing to show, scroll or reach by Tab";
     }
 }
 
