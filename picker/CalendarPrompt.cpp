@@ -41,4 +41,6 @@ void CalendarPrompt::placed() const
     // An empty prompt has no room to scroll in, nor a Tab stop.
     m_pane->show(!m_label->text().empty());
     m_pane->fitContent();
+    // Reached by Tab, the pane is named by the lines it scrolls.
+    m_pane->setAccessibleName(m_pane->scrolls() ? m_label->text() : std::string());
 }

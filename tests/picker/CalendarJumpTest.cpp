@@ -476,6 +476,7 @@ TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
         const ScrollPane& pane = *open.calendar.promptPane();
         EXPECT_FALSE(pane.scrolls());
         EXPECT_EQ(pane.widget()->focusPolicy(), Qt::NoFocus) << "no Tab stop with nothing to scroll";
+        EXPECT_EQ(pane.accessibleName(), "") << "the lines alone read the prompt";
         EXPECT_EQ(open.calendar.widget()->height(),
             calendarHeight + lines.heightForWidth(pane.widget()->width()) + CalendarLayout::promptMargin);
         EXPECT_EQ(QRect(lines.mapTo(open.calendar.widget(), QPoint()), lines.size()),
@@ -517,8 +518,10 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
         EXPECT_LT(lines.width(), pane.widget()->width()) << "beside the scroll bar";
         EXPECT_EQ(lines.palette().color(lines.foregroundRole()), QColor(Qt::white));
         EXPECT_EQ(open.calendar.accessibleDescription(), text);
-        EXPECT_TRUE(readsWhole(QAccessible::queryAccessibleInterface(&window), QString::fromStdString(text)))
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&lines)->text(QAccessible::Name).toStdString(), text)
             << "the lines are read whole";
+        EXPECT_TRUE(readsWhole(QAccessible::queryAccessibleInterface(&window), QString::fromStdString(text)))
+            << "and reached from the window";
 
         auto& bar = *static_cast<QAbstractScrollArea*>(pane.widget())->verticalScrollBar();
         // The keyboard starts in the grid, and a click on the prompt leaves it there.
@@ -545,6 +548,7 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
         for (int tabs = 0; tabs < 4 && !pane.hasFocus(); ++tabs)
             OpenCalendar::press(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_TRUE(pane.hasFocus());
+        EXPECT_EQ(pane.accessibleName(), text) << "a screen reader hears the prompt it reached";
         EXPECT_EQ(bar.singleStep(), lines.fontMetrics().lineSpacing()) << "a line a step";
         EXPECT_EQ(bar.pageStep(), pane.widget()->height() - bar.singleStep()) << "a page less a line";
         OpenCalendar::press(Qt::Key_Home);
