@@ -3,7 +3,7 @@
 wholly in the screen's available area (the X server's own geometry of the window and the
 frame openbox puts around it), the days and the year's row are on the screen, a screen reader
 reads the prompt whole, the wheel over the prompt scrolls it and steps no month while over the
-grid it still does, and a click on a day chooses it; opened on a monitor shorter than the one
+grid it still does, Shift+Tab reaches it and its keys scroll it, and a click on a day chooses it; opened on a monitor shorter than the one
 the calendar is designed on, it fits that one. Real X input (xdotool), read back through
 AT-SPI. Run inside `tools/with-x-session.sh --screen 1280x800 --a11y`:
 `tools/check-x-long-prompt.py <dorvex>`.
@@ -107,6 +107,25 @@ def scrolled_then_clicked(text):
         check.expect("a notch over the grid still steps the month", True)
         subprocess.run(["xdotool", "click", "4"], check=True)
         check.wait_for(lambda: check.named(calendar, "December 2026"), "a notch up to show December 2026 again")
+        # Shift+Tab from the grid reaches the prompt, named by its lines; Page Down and Home
+        # scroll it.
+        for _ in range(4):
+            before = check.focused(calendar)
+            if before is not None and before.name == text:
+                break
+            check.key("shift+Tab")
+            check.wait_for(lambda: (lambda now: now is not None and now != before)(check.focused(calendar)),
+                           "Shift+Tab to move the keyboard")
+        reached = check.focused(calendar)
+        check.expect("Shift+Tab from the grid reaches the prompt, named by its whole text",
+                     reached is not None and reached.name == text)
+        shown = direct.box(lines).y
+        check.key("Page_Down")
+        check.wait_for(lambda: direct.box(lines).y < shown, "Page Down to scroll the prompt")
+        check.key("Home")
+        check.wait_for(lambda: direct.box(lines).y == top, "Home to scroll the prompt back to its start")
+        check.expect(f"Page Down scrolls the prompt on from {shown}, Home back to its start at {top}, in December 2026",
+                     check.named(calendar, "December 2026") is not None)
         direct.click(check.wait_for(lambda: direct.day_button(calendar, "Friday 18 December 2026"),
                                     "the day 'Friday 18 December 2026'"))
     return drive
