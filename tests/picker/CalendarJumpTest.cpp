@@ -1,6 +1,7 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
 #include "picker/Calendar.h"
+#include "picker/CalendarGeometry.h"
 #include "picker/DateEntry.h"
 #include "picker/MonthChooser.h"
 #include "picker/YearChooser.h"
@@ -461,6 +462,40 @@ std::string promptOf(std::size_t length)
         text += "Choose the day of the delivery; the depot is closed on Sundays and holidays. ";
     text.resize(length);
     return text;
+}
+
+// The prompt's rectangle takes its lines' height, or what the room the screen leaves the
+// client leaves above the calendar, and never less than a couple of lines.
+TEST(Prompt, ThePromptTakesWhatTheScreenLeavesAboveTheCalendar)
+{
+    constexpr ISize designed { 295, 290 };
+    constexpr int margin = CalendarLayout::promptMargin;
+    struct Case {
+        int lines, room; // 0: no room known
+        int height; // the prompt's
+        bool scrolls;
+    };
+    const Case cases[] = {
+        { 40, 0, 40, false },
+        { 40, 738, 40, false },
+        { 440, 738, 440, false }, // just fits
+        { 441, 738, 440, true },
+        { 43008, 738, 440, true },
+        { 200, 300, CalendarLayout::promptLeastHeight, true }, // not even the calendar fits
+        { 20, 300, 20, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " in " + std::to_string(c.room));
+        CalendarGeometry geometry(designed);
+        geometry.setClientRoom(c.room);
+        geometry.setPromptHeight(c.lines);
+        const IRectangle prompt = geometry.rectOf(CalendarLayout::promptId);
+        EXPECT_EQ(prompt.height(), c.height);
+        EXPECT_EQ(geometry.promptScrolls(), c.scrolls);
+        EXPECT_EQ(prompt.minimum().y, designed.height + margin / 2) << "right above the calendar";
+        EXPECT_EQ(geometry.clientSize(), (ISize { designed.width, designed.height + c.height + margin }));
+        EXPECT_EQ(geometry.rectOf(CalendarLayout::yearLabelId), CalendarLayout::yearLabel.rect) << "the calendar stays";
+    }
 }
 
 // The client that holds the lines of a prompt that fits is the calendar's client grown by
