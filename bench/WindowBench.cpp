@@ -6,6 +6,7 @@
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/PictureButton.h"
+#include "platform/ScrollPane.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,6 +26,32 @@ void openCalendar_ours(benchmark::State& state)
     DorvexCalendarFactoryFactory factory(15000);
     for (auto _ : state) {
         Calendar* calendar = factory.create(); // built, wired, laid out and shown
+        benchmark::DoNotOptimize(calendar->widget()->grab());
+        state.PauseTiming();
+        calendar->close();
+        Application::current().runPending();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// As --pick opens it with a prompt of state.range(0) characters: set, measured, placed and
+// painted, its lines scrolled to the end and painted there.
+void openCalendarWithPrompt_ours(benchmark::State& state)
+{
+    const std::string words = "Choose the day of the delivery; the depot is closed on Sundays. ";
+    std::string text;
+    while (text.size() < static_cast<std::size_t>(state.range(0)))
+        text += words;
+    text.resize(static_cast<std::size_t>(state.range(0)));
+    DorvexCalendarFactoryFactory factory(15000);
+    for (auto _ : state) {
+        Calendar* calendar = factory.create();
+        calendar->setPrompt(text);
+        benchmark::DoNotOptimize(calendar->widget()->grab());
+        QApplication::sendPostedEvents();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(calendar->promptPane()->widget(), &end);
         benchmark::DoNotOptimize(calendar->widget()->grab());
         state.PauseTiming();
         calendar->close();
@@ -107,6 +136,9 @@ void layout_peer(benchmark::State& state)
 
 BENCHMARK(openCalendar_ours)->Name("open calendar, first frame/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(openCalendar_peer)->Name("open calendar, first frame/peer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(openCalendarWithPrompt_ours)
+    ->Name("open calendar with a prompt of n characters, first frame and its end")
+    ->Arg(100)->Arg(3000)->Arg(131072)->Unit(benchmark::kMillisecond);
 BENCHMARK(monthStep_ours)->Name("month step with repaint/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(monthStep_peer)->Name("month step with repaint/peer")->Unit(benchmark::kMicrosecond);
 BENCHMARK(layout_ours)->Name("month layout, 120 links, no windows/ours");

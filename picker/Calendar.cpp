@@ -120,6 +120,11 @@ StaticText* Calendar::prompt() const
     return m_prompt ? &m_prompt->label() : nullptr;
 }
 
+ScrollPane* Calendar::promptPane() const
+{
+    return m_prompt ? &m_prompt->pane() : nullptr;
+}
+
 Calendar& Calendar::showDay(DateValue day)
 {
     m_keyboard->goTo(day, GridKeyboard::Follow::focus);
@@ -155,12 +160,21 @@ Calendar& Calendar::setPrompt(const std::string& text)
 
 void Calendar::placeControls()
 {
-    // The prompt's lines depend on the width it wraps to.
+    // The prompt's lines depend on the width it wraps to, its height on the screen's room.
+    m_geometry.setClientRoom(clientRoom().height);
     if (m_prompt)
         m_prompt->measure(m_geometry);
     for (const auto& [id, control] : m_placed)
         control->setRect(m_geometry.rectOf(id));
+    if (m_prompt)
+        m_prompt->placed();
     setClientSize(m_geometry.clientSize());
+}
+
+void Calendar::clientRoomChanged()
+{
+    if (m_prompt)
+        placeControls();
 }
 
 void Calendar::layoutStarted()

@@ -32,6 +32,7 @@ class MonthChooser;
 class PictureButton;
 class PushButton;
 class RangeLimits;
+class ScrollPane;
 class StaticText;
 class TodayMark;
 class WeekNumberColumn;
@@ -82,8 +83,9 @@ public:
     Calendar& showDay(DateValue day);
     // The ISO 8601 week of each row, in a column before the grid, which the window grows by.
     Calendar& showWeekNumbers();
-    // A prompt above the calendar, wrapped to its width; the window grows to hold it, and a
-    // screen reader hears it as the window's description.
+    // A prompt above the calendar, wrapped to its width; the window grows to hold it, as far
+    // as its screen leaves the calendar whole, and the prompt scrolls beyond that (Tab reaches
+    // it then). A screen reader hears it whole as the window's description.
     Calendar& setPrompt(const std::string& text);
     // Only the days of `range` can be focused and chosen: the others are disabled, and an
     // arrow that would show a month wholly outside it is disabled too.
@@ -123,9 +125,11 @@ public:
     DateEntry& typedDate() const { return *m_dateEntry; }
     YearChooser& yearChooser() const { return *m_yearChooser; }
     MonthChooser& monthChooser() const { return *m_monthChooser; }
-    // Row 1 to 6's week number, and the prompt; null until shown.
+    // Row 1 to 6's week number, and the prompt's lines and the pane they scroll in; null
+    // until shown.
     StaticText* weekNumberLabel(int row) const;
     StaticText* prompt() const;
+    ScrollPane* promptPane() const;
     // The days as a screen reader finds them: one group, named by the month shown.
     const ControlGroup& grid() const;
     // Link n of the wiring is links()[n - 1].
@@ -151,6 +155,8 @@ protected:
     bool keyPressed(const KeyPress& key) override;
     // Down a month (with Shift a year) a notch, as Page Down (Shift+Page Down) does.
     void wheelTurned(int notches, bool shift) override;
+    // Another screen's room: the prompt takes what it leaves.
+    void clientRoomChanged() override;
 
 private:
     void makeControls();

@@ -2,6 +2,8 @@
 
 #include "picker/CalendarLayout.h"
 
+#include <algorithm>
+
 namespace Layout = CalendarLayout;
 
 CalendarGeometry::CalendarGeometry(ISize designedClient)
@@ -13,7 +15,7 @@ IRectangle CalendarGeometry::rectOf(unsigned long id) const
 {
     if (id == Layout::promptId) {
         // Half a margin above the month's row; the margin again above the prompt.
-        const int height = m_promptHeight > 0 ? m_promptHeight : 1;
+        const int height = m_promptHeight > 0 ? shownPromptHeight() : 1;
         return IRectangle(IPoint { Layout::promptMargin, calendarSize().height + Layout::promptMargin / 2 },
             ISize { promptWidth(), height });
     }
@@ -28,7 +30,7 @@ ISize CalendarGeometry::clientSize() const
 {
     ISize size = calendarSize();
     if (m_promptHeight > 0)
-        size.height += m_promptHeight + Layout::promptMargin;
+        size.height += shownPromptHeight() + Layout::promptMargin;
     return size;
 }
 
@@ -43,4 +45,12 @@ ISize CalendarGeometry::calendarSize() const
     if (m_weekColumn)
         size.width += Layout::weekColumnWidth;
     return size;
+}
+
+int CalendarGeometry::shownPromptHeight() const
+{
+    if (m_clientRoom <= 0)
+        return m_promptHeight;
+    const int room = m_clientRoom - calendarSize().height - Layout::promptMargin;
+    return std::min(m_promptHeight, std::max(room, Layout::promptLeastHeight));
 }

@@ -97,6 +97,8 @@ constexpr IRectangle weekNumberRect(int row)
 }
 // A prompt lies above the calendar, this far from the client's edges and from the month's row.
 constexpr int promptMargin = 8;
+// A prompt that scrolls keeps about two lines in view, however little room the screen leaves.
+constexpr int promptLeastHeight = 30;
 
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
@@ -112,10 +114,11 @@ enum IdOffset : unsigned long {
     yearFieldId,
     firstWeekNumberId,
     promptId = firstWeekNumberId + 6,
+    promptTextId, // the prompt's lines, within the prompt
 };
 
 // The rectangle each control is designed at, by its id offset, the late ones too; the
-// prompt's depends on its text and lies outside the table.
+// prompt's depends on its text and lies outside the table, its lines within it.
 constexpr IRectangle designedRect(unsigned long id)
 {
     if (id >= 1 && id <= dayButtonCount)
@@ -159,6 +162,7 @@ inline std::string controlName(unsigned long id)
     case entryMessageId: return "entryMessage";
     case yearFieldId: return "yearField";
     case promptId: return "prompt";
+    case promptTextId: return "promptText";
     default: return "control" + std::to_string(id);
     }
 }

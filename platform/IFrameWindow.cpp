@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -87,7 +88,8 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     // Wholly on the screen it was meant for, at any scale.
     const QPoint designedCorner(frame.minimum().x, desktopHeight() - frame.maximum().y);
     const QScreen* screen = QGuiApplication::screenAt(designedCorner);
-    moveFrameTo(Placement::inside(frame, availableArea(screen ? screen : QGuiApplication::primaryScreen())));
+    m_area = availableArea(screen ? screen : QGuiApplication::primaryScreen());
+    moveFrameTo(Placement::inside(frame, m_area));
     if (owner)
         setOwner(owner);
     Application::current().frameCreated(this);
@@ -179,8 +181,9 @@ IFrameWindow& IFrameWindow::setOwner(IWindow* owner)
         if (QWidget* mine = widget(), *theirs = ownerFrame->widget(); mine && theirs) {
             keepAboveOwner(*mine, *theirs);
             // Where the user looks: beside the owner, on the owner's screen.
+            placeIn(availableArea(theirs->screen()));
             const IRectangle beside = Placement::nextToOwner(rect(), ownerFrame->rect(), ownerFrame->frameRect());
-            moveFrameTo(Placement::inside(beside, availableArea(theirs->screen())));
+            moveFrameTo(Placement::inside(beside, m_area));
         }
     }
     return *this;
@@ -189,10 +192,27 @@ IFrameWindow& IFrameWindow::setOwner(IWindow* owner)
 IFrameWindow& IFrameWindow::centreOnPointerScreen()
 {
     const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    placeIn(availableArea(screen ? screen : QGuiApplication::primaryScreen()));
     const IRectangle now = frameRect();
-    moveFrameTo(Placement::centred(ISize { now.width(), now.height() },
-        availableArea(screen ? screen : QGuiApplication::primaryScreen())));
+    moveFrameTo(Placement::centred(ISize { now.width(), now.height() }, m_area));
     return *this;
+}
+
+ISize IFrameWindow::clientRoom() const
+{
+    // The decorations are the window manager's, unscaled; the client grows by the scale.
+    constexpr Decorations d = nominalDecorations;
+    const double factor = sizeScale().factor();
+    const auto designed = [factor](int pixels) { return std::max(0, static_cast<int>(std::floor(pixels / factor))); };
+    return { designed(m_area.width() - d.left - d.right), designed(m_area.height() - d.top - d.bottom) };
+}
+
+void IFrameWindow::placeIn(const IRectangle& area)
+{
+    const bool changed = area != m_area;
+    m_area = area;
+    if (changed)
+        clientRoomChanged();
 }
 
 IFrameWindow& IFrameWindow::announce(const std::string& text)

@@ -67,6 +67,9 @@ public:
     IFrameWindow& setOwner(IWindow* owner);
     // For a frame without an owner: the middle of the screen under the pointer.
     IFrameWindow& centreOnPointerScreen();
+    // The largest client, as designed, whose frame (with the nominal decorations) lies wholly
+    // in the available area of the screen the frame was last placed on.
+    ISize clientRoom() const;
 
     // Tells assistive technologies `text` as a notification, which a screen reader speaks
     // whatever has the focus.
@@ -95,10 +98,15 @@ protected:
     // The mouse wheel turned over the frame by whole notches, down (towards the user)
     // positive, with Shift held or not; the default ignores it.
     virtual void wheelTurned(int /*notches*/, bool /*shift*/) { }
+    // The frame is about to be placed on a screen that leaves another clientRoom(): a frame
+    // whose size depends on it sets its client's size now. The default keeps it.
+    virtual void clientRoomChanged() { }
 
 private:
     void forgetOwned(IFrameWindow* owned);
     void moveFrameTo(const IRectangle& frame);
+    // The frame goes into `area` next: the room it leaves becomes clientRoom().
+    void placeIn(const IRectangle& area);
 
     IWindow* m_client { nullptr };
     IFrameWindow* m_ownerFrame { nullptr };
@@ -106,4 +114,6 @@ private:
     bool m_closed { false };
     bool m_autoDelete { false };
     std::string m_lastAnnouncement;
+    // The available area of the screen the frame was last placed on, in desktop coordinates.
+    IRectangle m_area;
 };

@@ -1,6 +1,7 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
 #include "picker/Calendar.h"
+#include "picker/CalendarGeometry.h"
 #include "picker/DateEntry.h"
 #include "picker/MonthChooser.h"
 #include "picker/YearChooser.h"
@@ -10,6 +11,7 @@
 #include "platform/NumberField.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
+#include "platform/ScrollPane.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
@@ -20,12 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -447,6 +452,159 @@ TEST(Prompt, ThePromptWrapsAboveTheCalendarAndDescribesTheWindow)
     // Markup is shown as written.
     open.calendar.setPrompt("<b>bold</b>");
     EXPECT_EQ(static_cast<QLabel*>(prompt.widget())->textFormat(), Qt::PlainText);
+}
+
+// A prompt of `length` characters, in words, as a script might write one.
+std::string promptOf(std::size_t length)
+{
+    std::string text;
+    while (text.size() < length)
+        text += "Choose the day of the delivery; the depot is closed on Sundays and holidays. ";
+    text.resize(length);
+    return text;
+}
+
+// The prompt's rectangle takes its lines' height, or what the room the screen leaves the
+// client leaves above the calendar, and never less than a couple of lines.
+TEST(Prompt, ThePromptTakesWhatTheScreenLeavesAboveTheCalendar)
+{
+    constexpr ISize designed { 295, 290 };
+    constexpr int margin = CalendarLayout::promptMargin;
+    struct Case {
+        int lines, room; // 0: no room known
+        int height; // the prompt's
+        bool scrolls;
+    };
+    const Case cases[] = {
+        { 40, 0, 40, false },
+        { 40, 738, 40, false },
+        { 440, 738, 440, false }, // just fits
+        { 441, 738, 440, true },
+        { 43008, 738, 440, true },
+        { 200, 300, CalendarLayout::promptLeastHeight, true }, // not even the calendar fits
+        { 20, 300, 20, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " in " + std::to_string(c.room));
+        CalendarGeometry geometry(designed);
+        geometry.setClientRoom(c.room);
+        geometry.setPromptHeight(c.lines);
+        const IRectangle prompt = geometry.rectOf(CalendarLayout::promptId);
+        EXPECT_EQ(prompt.height(), c.height);
+        EXPECT_EQ(geometry.promptScrolls(), c.scrolls);
+        EXPECT_EQ(prompt.minimum().y, designed.height + margin / 2) << "right above the calendar";
+        EXPECT_EQ(geometry.clientSize(), (ISize { designed.width, designed.height + c.height + margin }));
+        EXPECT_EQ(geometry.rectOf(CalendarLayout::yearLabelId), CalendarLayout::yearLabel.rect) << "the calendar stays";
+    }
+}
+
+// The client that holds the lines of a prompt that fits is the calendar's client grown by
+// those lines and the margin, the lines filling their place: as before the prompt could scroll.
+TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
+{
+    for (const std::size_t length : { std::size_t { 1 }, std::size_t { 100 }, std::size_t { 600 } }) {
+        SCOPED_TRACE(length);
+        OpenCalendar open;
+        const int calendarHeight = open.calendar.widget()->height();
+        open.calendar.setPrompt(promptOf(length));
+        QWidget& lines = *open.calendar.prompt()->widget();
+        const ScrollPane& pane = *open.calendar.promptPane();
+        EXPECT_FALSE(pane.scrolls());
+        EXPECT_EQ(pane.widget()->focusPolicy(), Qt::NoFocus) << "no Tab stop with nothing to scroll";
+        EXPECT_EQ(pane.accessibleName(), "") << "the lines alone read the prompt";
+        EXPECT_EQ(open.calendar.widget()->height(),
+            calendarHeight + lines.heightForWidth(pane.widget()->width()) + CalendarLayout::promptMargin);
+        EXPECT_EQ(QRect(lines.mapTo(open.calendar.widget(), QPoint()), lines.size()),
+            QRect(pane.widget()->mapTo(open.calendar.widget(), QPoint()), pane.widget()->size()))
+            << "the lines fill the prompt's place";
+        EXPECT_EQ(pane.widget()->width(), open.calendar.widget()->width() - 2 * CalendarLayout::promptMargin);
+        // The wheel over it steps the month, as over the rest of the window.
+        turnWheelOver(pane, -120);
+        expectMonth(open.calendar, DateValue(1, 1, 2027));
+        // Taken back, the prompt leaves the calendar as it was.
+        open.calendar.setPrompt("");
+        EXPECT_EQ(open.calendar.widget()->height(), calendarHeight);
+        EXPECT_TRUE(pane.widget()->isHidden()) << "nothing to show, scroll or reach by Tab";
+    }
+}
+
+// However long the prompt, the window leaves its screen room (the offscreen screen: 768
+// pixels less the nominal decorations' 30): the calendar stays whole under it, and its lines
+// scroll by the wheel over them and, once Tab has brought the keyboard there, by keys; the
+// wheel over the grid still steps the month. A screen reader still reads it whole.
+TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
+{
+    for (const std::size_t length : { std::size_t { 1500 }, std::size_t { 3000 }, std::size_t { 131072 } }) {
+        SCOPED_TRACE(length);
+        OpenCalendar open;
+        const std::string text = promptOf(length);
+        const int calendarHeight = open.calendar.widget()->height();
+        open.calendar.setPrompt(text);
+        QWidget& window = *open.calendar.widget();
+        const QRect area = window.screen()->availableGeometry();
+        EXPECT_EQ(window.height(), area.height() - 30) << "the window takes the room the screen leaves";
+        EXPECT_EQ(open.calendar.frameRect().height(), area.height());
+        const ScrollPane& pane = *open.calendar.promptPane();
+        QWidget& lines = *open.calendar.prompt()->widget();
+        ASSERT_TRUE(pane.scrolls());
+        EXPECT_EQ(pane.widget()->geometry().bottom(), window.height() - calendarHeight - CalendarLayout::promptMargin / 2 - 1)
+            << "the calendar below keeps its height";
+        EXPECT_EQ(lines.height(), lines.heightForWidth(lines.width())) << "every line is there to scroll to";
+        EXPECT_LT(lines.width(), pane.widget()->width()) << "beside the scroll bar";
+        EXPECT_EQ(lines.palette().color(lines.foregroundRole()), QColor(Qt::white));
+        EXPECT_EQ(open.calendar.accessibleDescription(), text);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&lines)->text(QAccessible::Name).toStdString(), text)
+            << "the lines are read whole";
+        EXPECT_TRUE(readsWhole(QAccessible::queryAccessibleInterface(&window), QString::fromStdString(text)))
+            << "and reached from the window";
+
+        auto& bar = *static_cast<QAbstractScrollArea*>(pane.widget())->verticalScrollBar();
+        // The keyboard starts in the grid, and a click on the prompt leaves it there.
+        EXPECT_EQ(open.focusedDay(), "17 December 2026");
+        click(pane);
+        EXPECT_EQ(open.focusedDay(), "17 December 2026");
+        // The wheel over the lines scrolls them, past their end too, and steps no month.
+        turnWheelOver(pane, -120);
+        EXPECT_GT(bar.value(), 0);
+        for (int notch = 0; notch < 4000 && bar.value() < bar.maximum(); ++notch)
+            turnWheelOver(pane, -120);
+        turnWheelOver(pane, -120);
+        EXPECT_EQ(bar.value(), bar.maximum());
+        turnWheelOver(pane, 120);
+        EXPECT_LT(bar.value(), bar.maximum());
+        expectMonth(open.calendar, DateValue(12, 1, 2026));
+        // Over the grid it steps the month.
+        turnWheelOver(open.calendar.buttonForCell(18), -120);
+        expectMonth(open.calendar, DateValue(1, 1, 2027));
+        turnWheelOver(open.calendar.buttonForCell(18), 120);
+        expectMonth(open.calendar, DateValue(12, 1, 2026));
+
+        // Shift+Tab from the grid reaches the prompt, first from the top; its keys scroll it.
+        for (int tabs = 0; tabs < 4 && !pane.hasFocus(); ++tabs)
+            OpenCalendar::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(pane.hasFocus());
+        EXPECT_EQ(pane.accessibleName(), text) << "a screen reader hears the prompt it reached";
+        EXPECT_EQ(bar.singleStep(), lines.fontMetrics().lineSpacing()) << "a line a step";
+        EXPECT_EQ(bar.pageStep(), pane.widget()->height() - bar.singleStep()) << "a page less a line";
+        OpenCalendar::press(Qt::Key_Home);
+        EXPECT_EQ(bar.value(), 0);
+        const struct {
+            Qt::Key key;
+            int step; // as far as the ends allow
+        } keys[] = { { Qt::Key_Down, bar.singleStep() }, { Qt::Key_PageDown, bar.pageStep() },
+            { Qt::Key_PageDown, bar.pageStep() }, { Qt::Key_Up, -bar.singleStep() },
+            { Qt::Key_PageUp, -bar.pageStep() }, { Qt::Key_End, bar.maximum() }, { Qt::Key_Home, -bar.maximum() } };
+        for (const auto& k : keys) {
+            const int before = bar.value();
+            OpenCalendar::press(k.key);
+            EXPECT_EQ(bar.value(), std::clamp(before + k.step, 0, bar.maximum())) << k.key << " from " << before;
+        }
+        expectMonth(open.calendar, DateValue(12, 1, 2026));
+        EXPECT_EQ(open.calendar.calyyyymmddString(), "") << "no key there chose a day";
+        // Tab goes on to the month's arrows, then the grid.
+        OpenCalendar::press(Qt::Key_Tab);
+        EXPECT_TRUE(open.calendar.prevMonthButton().hasFocus());
+    }
 }
 
 } // namespace

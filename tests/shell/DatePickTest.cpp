@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/IFrameWindow.h"
 #include "shell/DatePick.h"
 #include "shell/Invocation.h"
 #include "support/FixedToday.h"
@@ -7,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -198,6 +203,52 @@ TEST(DatePick, ArrowsThatWouldLeaveTheRangeAreDisabled)
         key(Qt::Key_Escape);
     });
     EXPECT_EQ(pick.picked, std::nullopt);
+}
+
+// However long the prompt, the window lies wholly in its screen's available area with the
+// frame the window manager may draw around it (the nominal decorations), the days, the year
+// and its arrows wholly inside it; a screen reader reads the prompt whole, and a click on a
+// day chooses it.
+TEST(DatePick, HoweverLongThePromptTheWindowAndItsCalendarStayOnTheScreen)
+{
+    constexpr IFrameWindow::Decorations nominal = IFrameWindow::nominalDecorations;
+    for (const std::size_t length : { std::size_t { 100 }, std::size_t { 1500 }, std::size_t { 3000 }, std::size_t { 131072 } }) {
+        SCOPED_TRACE(length);
+        std::string text;
+        while (text.size() < length)
+            text += "Choose the day of the delivery; the depot is closed on Sundays. ";
+        text.resize(length);
+        Invocation invocation = opening(std::nullopt);
+        invocation.prompt = text;
+        const Pick pick(invocation, [&text, nominal](QWidget& window) {
+            const QRect area = window.screen()->availableGeometry();
+            const QRect frame = window.geometry().adjusted(-nominal.left, -nominal.top, nominal.right, nominal.bottom);
+            EXPECT_LE(frame.height(), area.height());
+            EXPECT_TRUE(area.contains(window.frameGeometry()))
+                << "the window at " << window.frameGeometry().y() << ", " << window.frameGeometry().height() << " high";
+            std::vector<QWidget*> needed;
+            for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+                if (!button->text().isEmpty() || !button->accessibleName().isEmpty())
+                    needed.push_back(button); // the days and the four arrows
+            }
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->text() == "2026")
+                    needed.push_back(label);
+            }
+            ASSERT_EQ(needed.size(), std::size_t { 31 + 4 + 1 });
+            for (const QWidget* control : needed) {
+                const QRect place(control->mapTo(&window, QPoint()), control->size());
+                EXPECT_TRUE(window.rect().contains(place) && area.contains(place.translated(window.pos())))
+                    << control->metaObject()->className() << " from " << place.top() << " to " << place.bottom()
+                    << " in a window " << window.height() << " high at " << window.y();
+            }
+            EXPECT_EQ(window.accessibleDescription().toStdString(), text);
+            EXPECT_TRUE(readsWhole(QAccessible::queryAccessibleInterface(&window), QString::fromStdString(text)));
+            EXPECT_EQ(focusedName(), "Wednesday 16 December 2026, today") << "the keyboard starts in the grid";
+            QTest::mouseClick(dayButton(window, 18), Qt::LeftButton);
+        });
+        EXPECT_EQ(pick.picked, DateValue(12, 18, 2026)) << "a click on a day chooses it";
+    }
 }
 
 } // namespace

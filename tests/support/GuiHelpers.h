@@ -2,6 +2,7 @@
 
 #include "platform/IWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -33,4 +34,38 @@ inline void turnWheel(QWidget& frame, int units, Qt::KeyboardModifiers modifiers
 inline void turnWheel(const IWindow& frame, int units, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     turnWheel(*frame.widget(), units, modifiers);
+}
+
+// Turns the wheel over the middle of a control as the toolkit delivers a real turn: to the
+// innermost widget there, then to each parent in turn until one handles and accepts it or
+// the window is reached.
+inline void turnWheelOver(const IWindow& control, int units)
+{
+    QWidget& outer = *control.widget();
+    const QPoint centre = outer.rect().center();
+    QWidget* const innermost = outer.childAt(centre) ? outer.childAt(centre) : &outer;
+    const QPointF global = QPointF(outer.mapToGlobal(centre));
+    for (QWidget* widget = innermost; widget; widget = widget->parentWidget()) {
+        QWheelEvent event(QPointF(widget->mapFromGlobal(global.toPoint())), global, QPoint(), QPoint(0, units),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        const bool handled = QApplication::sendEvent(widget, &event);
+        if ((handled && event.isAccepted()) || widget->isWindow())
+            return;
+    }
+}
+
+// Whether some accessible object under `node` reads `text` whole, as its name or its text.
+inline bool readsWhole(QAccessibleInterface* node, const QString& text)
+{
+    if (!node)
+        return false;
+    if (node->text(QAccessible::Name) == text)
+        return true;
+    if (QAccessibleTextInterface* lines = node->textInterface(); lines && lines->text(0, lines->characterCount()) == text)
+        return true;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (readsWhole(node->child(i), text))
+            return true;
+    }
+    return false;
 }
