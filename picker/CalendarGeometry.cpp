@@ -2,6 +2,8 @@
 
 #include "picker/CalendarLayout.h"
 
+#include <utility>
+
 namespace Layout = CalendarLayout;
 
 CalendarGeometry::CalendarGeometry(ISize designedClient)
@@ -17,6 +19,11 @@ IRectangle CalendarGeometry::rectOf(unsigned long id) const
         return IRectangle(IPoint { Layout::promptMargin, calendarSize().height + Layout::promptMargin / 2 },
             ISize { promptWidth(), height });
     }
+    return squeeze()(designedRectOf(id));
+}
+
+IRectangle CalendarGeometry::designedRectOf(unsigned long id) const
+{
     const IRectangle designed = Layout::designedRect(id);
     if (!m_weekColumn || Layout::inWeekColumn(id))
         return designed;
@@ -39,8 +46,58 @@ int CalendarGeometry::promptWidth() const
 
 ISize CalendarGeometry::calendarSize() const
 {
+    return squeeze()(designedCalendarSize());
+}
+
+ISize CalendarGeometry::designedCalendarSize() const
+{
     ISize size = m_designedClient;
     if (m_weekColumn)
         size.width += Layout::weekColumnWidth;
     return size;
+}
+
+void CalendarGeometry::fitInto(SizeScale scale, ISize room, Measure measure)
+{
+    m_scale = scale;
+    m_room = room;
+    m_measure = std::move(measure);
+    m_texts.reset();
+    m_squeezed.reset();
+}
+
+const SpacingSqueeze& CalendarGeometry::squeeze() const
+{
+    if (m_squeezed && m_squeezed->weekColumn == m_weekColumn && m_squeezed->promptHeight == m_promptHeight)
+        return m_squeezed->squeeze;
+    // A prompt's lines are texts too: the calendar's spacing gives way to them.
+    ISize room = m_room;
+    if (m_promptHeight > 0)
+        room.height -= m_scale(m_promptHeight + Layout::promptMargin) + 1;
+    const ISize designed = designedCalendarSize();
+    const ISize grown = m_scale(designed);
+    SpacingSqueeze squeeze;
+    if (m_measure && (grown.width > room.width || grown.height > room.height)) {
+        if (!m_texts)
+            m_texts = m_measure();
+        // A week number's text is there only with the column; any other moves right by it.
+        std::vector<SpacingSqueeze::Room> placed;
+        for (const SpacingSqueeze::Room& text : *m_texts) {
+            bool inColumn = false;
+            for (int row = 1; row <= MonthGrid::rowCount; ++row)
+                inColumn = inColumn || text.place == Layout::weekNumberRect(row);
+            if (!m_weekColumn) {
+                if (!inColumn)
+                    placed.push_back(text);
+            } else if (inColumn) {
+                placed.push_back(text);
+            } else {
+                const IPoint corner { text.place.minimum().x + Layout::weekColumnWidth, text.place.minimum().y };
+                placed.push_back({ IRectangle(corner, ISize { text.place.width(), text.place.height() }), text.need });
+            }
+        }
+        squeeze = SpacingSqueeze(m_scale, designed, room, placed);
+    }
+    m_squeezed = Squeezed { m_weekColumn, m_promptHeight, squeeze };
+    return m_squeezed->squeeze;
 }
