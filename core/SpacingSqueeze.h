@@ -9,8 +9,9 @@
 // around and between its texts gives way, and each text keeps the room it was measured to
 // need. Each axis maps the design's coordinates piecewise linearly between the edges of the
 // texts' controls: every stretch shrinks by one factor, down to what the texts across it
-// need, so the gaps go first and the texts only as far as they can. Edges map one by one,
-// so neighbours stay neighbours. What comes out is still in the design's units: the
+// need, so the gaps go first and the texts only as far as they can. Controls of one size in
+// one row (or column) stay of one size: a grid stays a grid. Edges map one by one, so
+// neighbours stay neighbours. What comes out is still in the design's units: the
 // window's scale grows it on the screen as before.
 class SpacingSqueeze {
 public:
@@ -39,6 +40,7 @@ private:
     public:
         struct Span {
             int low, high, need;
+            int group; // spans of one group keep one length; -1 for none
         };
         Axis() = default;
         Axis(double factor, int extent, int room, const std::vector<Span>& spans);
@@ -48,7 +50,12 @@ private:
         int operator()(int designed) const;
 
     private:
+        // Pixels per unit of the design, stretch by stretch, at `shrunk` for the gaps.
+        std::vector<double> densities(double shrunk) const;
+
         double m_factor { 1.0 };
+        std::vector<Span> m_spans;
+        std::vector<double> m_least; // what the texts across each stretch need of it
         std::vector<int> m_edges; // none: as designed
         std::vector<double> m_pixels; // where each edge lies on the screen
         bool m_fits { true };

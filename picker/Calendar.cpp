@@ -39,12 +39,16 @@ CalendarGeometry geometryFor(const IRectangle& frame, const DateLocale& locale)
     geometry.fitInto(scale, IFrameWindow::clientRoom(frame), [scale, locale] {
         FontFit fit;
         fit.fit(Calendar::textsToFit(locale));
-        // And what the late controls show: a typed date, and two lines of what the entry says.
-        fit.fit({ { "1985-03-14", Layout::dateEntry, true }, { "9999", Layout::entryMessage } });
+        // And what the late controls show: a typed date, a year being typed, and two lines
+        // of what the entry says.
+        fit.fit({ { "1985-03-14", Layout::dateEntry, true }, { "9999", Layout::yearField, true },
+            { "9999", Layout::entryMessage } });
         std::vector<SpacingSqueeze::Room> texts = fit.needs();
-        texts.back().need = { 0, 2 * texts.back().need.height };
-        // A year being typed, beside the field's arrows: as designed.
-        texts.push_back({ Layout::yearField, scale(ISize { Layout::yearField.width(), Layout::yearField.height() }) });
+        SpacingSqueeze::Room& message = texts.back();
+        message.need = { 0, 2 * message.need.height };
+        // The year's field is as high as designed: its arrows stand one over the other.
+        SpacingSqueeze::Room& year = texts[texts.size() - 2];
+        year.need.height = scale(Layout::yearField.height());
         return texts;
     });
     return geometry;

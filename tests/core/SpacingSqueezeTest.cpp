@@ -110,4 +110,26 @@ TEST(SpacingSqueeze, ATextWithNoRoomToSpareKeepsItsSizeBetweenShrunkGaps)
     EXPECT_TRUE(squeeze.fits());
 }
 
+// Three cells of a row, one with a wide text over part of it: the cells give way alike and
+// stay of one size, and the text keeps its need.
+TEST(SpacingSqueeze, CellsOfOneSizeInARowStayOfOneSize)
+{
+    const std::vector<Room> rooms { { { 0, 0, 30, 20 }, { 10, 14 } }, { { 30, 0, 30, 20 }, { 10, 14 } },
+        { { 60, 0, 30, 20 }, { 10, 14 } }, { { 35, 20, 10, 10 }, { 12, 10 } } };
+    for (const int room : { 85, 75, 70 }) {
+        SCOPED_TRACE(room);
+        const SpacingSqueeze squeeze(SizeScale(), { 90, 30 }, { room, 30 }, rooms);
+        const IRectangle first = squeeze(rooms[0].place), second = squeeze(rooms[1].place),
+                         third = squeeze(rooms[2].place), wide = squeeze(rooms[3].place);
+        EXPECT_TRUE(squeeze.fits());
+        EXPECT_LE(squeeze(ISize { 90, 30 }).width, room);
+        EXPECT_NEAR(first.width(), second.width(), 1);
+        EXPECT_NEAR(third.width(), second.width(), 1);
+        EXPECT_LT(second.width(), 30);
+        EXPECT_GE(wide.width(), 12);
+        EXPECT_EQ(first.maximum().x, second.minimum().x);
+        EXPECT_EQ(second.maximum().x, third.minimum().x);
+    }
+}
+
 } // namespace
