@@ -9,10 +9,10 @@
 // around and between its texts gives way, and each text keeps the room it was measured to
 // need. Each axis maps the design's coordinates piecewise linearly between the edges of the
 // texts' controls: every stretch shrinks by one factor, down to what the texts across it
-// need, so the gaps go first and the texts only as far as they can. Controls of one size in
-// one row (or column) stay of one size: a grid stays a grid. Edges map one by one, so
-// neighbours stay neighbours. What comes out is still in the design's units: the
-// window's scale grows it on the screen as before.
+// need, so the gaps go first and the texts only as far as they can. Controls of one size
+// side by side stay of one size: a grid stays a grid. Edges map one by one, so neighbours
+// stay neighbours. Never larger than as designed. What comes out is still in the design's
+// units: the window's scale grows it on the screen as before.
 class SpacingSqueeze {
 public:
     struct Room {
@@ -40,7 +40,7 @@ private:
     public:
         struct Span {
             int low, high, need;
-            int group; // spans of one group keep one length; -1 for none
+            int group; // controls of one size side by side keep one length; -1 for none
         };
         Axis() = default;
         Axis(double factor, int extent, int room, const std::vector<Span>& spans);
