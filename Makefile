@@ -55,6 +55,7 @@ check-x: build
 	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
 	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
 	bash tools/with-x-session.sh --screen 1280x800 --a11y /usr/bin/python3 tools/check-x-long-prompt.py $(BUILD)/dorvex
+	bash tools/with-x-session.sh --screen 640x480 bash tools/check-x-small-screen.sh $(BUILD)
 	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
 	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-locale.py $(BUILD)/dorvex
 	@sh tools/install-deps.sh $(DESKTOP_LOOK_PACKAGES)

@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
+#include "platform/FontFit.h"
 #include "platform/FrameTitle.h"
 #include "platform/NumberField.h"
 #include "platform/PictureButton.h"
@@ -23,9 +24,35 @@
 #include "platform/TextField.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 namespace Layout = CalendarLayout;
+
+// The geometry of a calendar framed at `frame`, to fit the screen it opens on.
+CalendarGeometry geometryFor(const IRectangle& frame, const DateLocale& locale)
+{
+    constexpr IFrameWindow::Decorations d = IFrameWindow::nominalDecorations;
+    CalendarGeometry geometry(ISize { frame.width() - d.left - d.right, frame.height() - d.top - d.bottom });
+    const SizeScale scale = IWindow::sizeScale();
+    geometry.fitInto(scale, IFrameWindow::clientRoom(frame), [scale, locale] {
+        FontFit fit;
+        fit.fit(Calendar::textsToFit(locale));
+        // And what the late controls show: a typed date, a year being typed, and two lines
+        // of what the entry says.
+        fit.fit({ { "1985-03-14", Layout::dateEntry, true }, { "9999", Layout::yearField, true },
+            { "9999", Layout::entryMessage } });
+        std::vector<SpacingSqueeze::Room> texts = fit.needs();
+        SpacingSqueeze::Room& message = texts.back();
+        message.need = { 0, 2 * message.need.height };
+        // The year's field is as high as designed: its arrows stand one over the other.
+        SpacingSqueeze::Room& year = texts[texts.size() - 2];
+        year.need.height = scale(Layout::yearField.height());
+        return texts;
+    });
+    return geometry;
+}
 } // namespace
 
 IRectangle Calendar::defaultFramingSpec()
@@ -37,11 +64,17 @@ IRectangle Calendar::defaultFramingSpec()
 
 Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
     const std::string& title)
-    : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, rect, style, title)
+    : Calendar(windowId, parent, owner, rect, geometryFor(rect, DateLocale::current()), style, title)
+{
+}
+
+Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect,
+    CalendarGeometry geometry, Style style, const std::string& title)
+    : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, withClient(rect, geometry.clientSize()), style,
+          title)
     , m_todayDate(DateValue::today())
     , m_locale(DateLocale::current())
-    , m_geometry(ISize { rect.width() - nominalDecorations.left - nominalDecorations.right,
-          rect.height() - nominalDecorations.top - nominalDecorations.bottom })
+    , m_geometry(std::move(geometry))
 {
     partWindowId = classWindowId(partWindowId, windowId);
     setRightToLeft(m_locale.isRightToLeft()); // before the controls, which take it over

@@ -159,6 +159,9 @@ protected:
     void clientRoomChanged() override;
 
 private:
+    // Framed around the client `geometry` gives it.
+    Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, CalendarGeometry geometry,
+        Style style, const std::string& title);
     void makeControls();
     void showPlaceholders();
     // Every control at its place again, and the client sized to hold them.

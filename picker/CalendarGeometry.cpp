@@ -3,6 +3,7 @@
 #include "picker/CalendarLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Layout = CalendarLayout;
 
@@ -19,6 +20,11 @@ IRectangle CalendarGeometry::rectOf(unsigned long id) const
         return IRectangle(IPoint { Layout::promptMargin, calendarSize().height + Layout::promptMargin / 2 },
             ISize { promptWidth(), height });
     }
+    return squeeze()(designedRectOf(id));
+}
+
+IRectangle CalendarGeometry::designedRectOf(unsigned long id) const
+{
     const IRectangle designed = Layout::designedRect(id);
     if (!m_weekColumn || Layout::inWeekColumn(id))
         return designed;
@@ -41,6 +47,11 @@ int CalendarGeometry::promptWidth() const
 
 ISize CalendarGeometry::calendarSize() const
 {
+    return squeeze()(designedCalendarSize());
+}
+
+ISize CalendarGeometry::designedCalendarSize() const
+{
     ISize size = m_designedClient;
     if (m_weekColumn)
         size.width += Layout::weekColumnWidth;
@@ -51,6 +62,56 @@ int CalendarGeometry::shownPromptHeight() const
 {
     if (m_clientRoom <= 0)
         return m_promptHeight;
-    const int room = m_clientRoom - calendarSize().height - Layout::promptMargin;
+    // Against the calendar as designed: where the screen leaves it too little room as well,
+    // the prompt keeps its least height and the calendar's spacing gives way below it.
+    const int room = m_clientRoom - designedCalendarSize().height - Layout::promptMargin;
     return std::min(m_promptHeight, std::max(room, Layout::promptLeastHeight));
+}
+
+void CalendarGeometry::fitInto(SizeScale scale, ISize room, Measure measure)
+{
+    m_scale = scale;
+    m_room = room;
+    m_measure = std::move(measure);
+    m_texts.reset();
+    m_squeezed.reset();
+}
+
+const SpacingSqueeze& CalendarGeometry::squeeze() const
+{
+    const int promptHeight = m_promptHeight > 0 ? shownPromptHeight() : 0;
+    if (m_squeezed && m_squeezed->weekColumn == m_weekColumn && m_squeezed->promptHeight == promptHeight)
+        return m_squeezed->squeeze;
+    // The prompt's shown lines are texts too: the calendar's spacing gives way to them.
+    const int promptPart = promptHeight > 0 ? promptHeight + Layout::promptMargin : 0;
+    const ISize designed = designedCalendarSize();
+    const ISize grown = m_scale(ISize { designed.width, designed.height + promptPart });
+    SpacingSqueeze squeeze;
+    if (m_measure && (grown.width > m_room.width || grown.height > m_room.height)) {
+        // A pixel more for the prompt, as its scaled height and the calendar's each round.
+        ISize room = m_room;
+        if (promptPart > 0)
+            room.height -= m_scale(promptPart) + 1;
+        if (!m_texts)
+            m_texts = m_measure();
+        // A week number's text is there only with the column; any other moves right by it.
+        std::vector<SpacingSqueeze::Room> placed;
+        for (const SpacingSqueeze::Room& text : *m_texts) {
+            bool inColumn = false;
+            for (int row = 1; row <= MonthGrid::rowCount; ++row)
+                inColumn = inColumn || text.place == Layout::weekNumberRect(row);
+            if (!m_weekColumn) {
+                if (!inColumn)
+                    placed.push_back(text);
+            } else if (inColumn) {
+                placed.push_back(text);
+            } else {
+                const IPoint corner { text.place.minimum().x + Layout::weekColumnWidth, text.place.minimum().y };
+                placed.push_back({ IRectangle(corner, ISize { text.place.width(), text.place.height() }), text.need });
+            }
+        }
+        squeeze = SpacingSqueeze(m_scale, designed, room, placed);
+    }
+    m_squeezed = Squeezed { m_weekColumn, promptHeight, squeeze };
+    return m_squeezed->squeeze;
 }

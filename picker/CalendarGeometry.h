@@ -1,16 +1,32 @@
 #pragma once
 
 #include "core/IRectangle.h"
+#include "core/SizeScale.h"
+#include "core/SpacingSqueeze.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 // Where every control of the calendar window lies, the late ones too, and how large its
 // client area is. The design's rectangles come from CalendarLayout; with week numbers every
 // control but the numbers moves right by their column, and a prompt lies above the rest,
 // its height taken from its text, as far as the screen leaves room: the calendar below it
 // stays whole, and the prompt's lines scroll within its rectangle. The window places each
-// control it makes through here, and places them all again when the column appears.
+// control it makes through here, and places them all again when the column appears. Where
+// the client, grown by the windows' scale, would not fit the screen, the spacing gives way
+// first (SpacingSqueeze).
 class CalendarGeometry {
 public:
+    // Every text's room, measured in the controls as the design's table places them.
+    using Measure = std::function<std::vector<SpacingSqueeze::Room>()>;
+
     explicit CalendarGeometry(ISize designedClient);
+
+    // The client, a prompt's lines included, is to lie within `room` pixels on the screen:
+    // where the design grown by `scale` would not, the spacing gives way, and each text keeps
+    // the room `measure` says it needs; it measures only then, once.
+    void fitInto(SizeScale scale, ISize room, Measure measure);
 
     // The rectangle of the control with window-id offset `id` (a day button's offset is its
     // number); the prompt's once its height is set.
@@ -32,9 +48,25 @@ private:
     ISize calendarSize() const;
     // The prompt's lines, or as many as the room leaves above the calendar (a few at least).
     int shownPromptHeight() const;
+    // Both as designed.
+    ISize designedCalendarSize() const;
+    IRectangle designedRectOf(unsigned long id) const;
+    // For the column and the prompt as they are now.
+    const SpacingSqueeze& squeeze() const;
 
     ISize m_designedClient;
     bool m_weekColumn { false };
     int m_promptHeight { 0 };
     int m_clientRoom { 0 };
+
+    SizeScale m_scale;
+    ISize m_room;
+    Measure m_measure;
+    mutable std::optional<std::vector<SpacingSqueeze::Room>> m_texts;
+    struct Squeezed {
+        bool weekColumn;
+        int promptHeight;
+        SpacingSqueeze squeeze;
+    };
+    mutable std::optional<Squeezed> m_squeezed;
 };

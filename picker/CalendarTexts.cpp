@@ -20,8 +20,10 @@ void Calendar::showPlaceholders()
         dayButton(button).setText(std::to_string(Layout::placeOfButton(button).cell()).c_str());
         // The first button's minimum size is its own size: the grid's first cell never
         // shrinks, whatever the style's idea of a button's least size.
-        if (button == 1)
-            dayButton(button).setMinimumSize(Layout::dayButtonSize);
+        if (button == 1) {
+            const IRectangle first = m_geometry.rectOf(1);
+            dayButton(button).setMinimumSize(ISize { first.width(), first.height() });
+        }
     }
     const auto showLabel = [](StaticText& label, const Layout::LabelPlace& place) {
         label.setText(place.text);

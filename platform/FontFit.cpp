@@ -49,9 +49,9 @@ SizeScale FontFit::scale() const
 {
     // Scaled edges round, and may take a pixel from a control: grow a little more until none is short.
     const auto fits = [&](const SizeScale& scale) {
-        return std::all_of(m_needs.begin(), m_needs.end(), [&](const Need& need) {
+        return std::all_of(m_needs.begin(), m_needs.end(), [&](const SpacingSqueeze::Room& need) {
             const IRectangle room = scale(need.place);
-            return room.width() >= need.text.width && room.height() >= need.text.height;
+            return room.width() >= need.need.width && room.height() >= need.need.height;
         });
     };
     SizeScale scale(m_factor);

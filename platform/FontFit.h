@@ -2,6 +2,7 @@
 
 #include "core/IRectangle.h"
 #include "core/SizeScale.h"
+#include "core/SpacingSqueeze.h"
 
 #include <map>
 #include <memory>
@@ -43,20 +44,19 @@ public:
     // The least scale, from the font's own growth up, at which every text taken so far fits.
     SizeScale scale() const;
 
+    // What each text taken so far needs on the screen, in its control: where the windows
+    // squeeze their spacing, the texts keep this.
+    const std::vector<SpacingSqueeze::Room>& needs() const { return m_needs; }
+
     static SizeScale scaleFor(const std::vector<Text>& texts);
     // What a button's frame and margins take of its width and height, around its text; they
     // stay as they are when the button grows.
     static int buttonFrame();
 
 private:
-    struct Need {
-        IRectangle place;
-        ISize text; // with the frame around it
-    };
-
     std::unique_ptr<QFont> m_font;
     int m_frameOfButton { 0 };
     double m_factor { 1.0 }; // the font's growth, and each text's own least
-    std::vector<Need> m_needs;
+    std::vector<SpacingSqueeze::Room> m_needs; // with the frame around each text
     std::map<std::pair<std::string, bool>, ISize> m_measured; // by text and weight
 };

@@ -64,7 +64,28 @@ IRectangle availableArea(const QScreen* screen)
     return IRectangle(
         IPoint { area.x(), desktopHeight() - area.y() - area.height() }, ISize { area.width(), area.height() });
 }
+// The screen a frame at `frame` opens on: the one under its top-left corner.
+const QScreen* screenOf(const IRectangle& frame)
+{
+    const QPoint corner(frame.minimum().x, desktopHeight() - frame.maximum().y);
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
 } // namespace
+
+ISize IFrameWindow::clientRoom(const IRectangle& frameRect)
+{
+    const IRectangle area = availableArea(screenOf(scaledFrame(frameRect)));
+    constexpr Decorations d = nominalDecorations;
+    return { area.width() - d.left - d.right, area.height() - d.top - d.bottom };
+}
+
+IRectangle IFrameWindow::withClient(const IRectangle& frameRect, ISize client)
+{
+    constexpr Decorations d = nominalDecorations;
+    const ISize frame { client.width + d.left + d.right, client.height + d.top + d.bottom };
+    return IRectangle(IPoint { frameRect.minimum().x, frameRect.maximum().y - frame.height }, frame);
+}
 
 IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& frameRect, Style /*style: every frame here has the default*/,
     const std::string& title)
@@ -86,9 +107,7 @@ IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, co
     // managers; the native window's frame position is the outer corner everywhere.
     frameWidget->winId();
     // Wholly on the screen it was meant for, at any scale.
-    const QPoint designedCorner(frame.minimum().x, desktopHeight() - frame.maximum().y);
-    const QScreen* screen = QGuiApplication::screenAt(designedCorner);
-    m_area = availableArea(screen ? screen : QGuiApplication::primaryScreen());
+    m_area = availableArea(screenOf(frame));
     moveFrameTo(Placement::inside(frame, m_area));
     if (owner)
         setOwner(owner);

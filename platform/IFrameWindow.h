@@ -43,6 +43,12 @@ public:
 
     static Style defaultStyle() { return {}; }
 
+    // The pixels a client may take on the screen a frame designed at `frameRect` opens on:
+    // the screen's available area less the decorations.
+    static ISize clientRoom(const IRectangle& frameRect);
+    // The designed frame around a client of `client` instead, its top-left corner kept.
+    static IRectangle withClient(const IRectangle& frameRect, ISize client);
+
     // A frame class's window id: the first frame built fixes it in the class's `classId`
     // (0 until then), and every later frame takes that, whatever it asks for.
     static constexpr unsigned long classWindowId(unsigned long classId, unsigned long requested)

@@ -21,6 +21,8 @@ constexpr char readyText[] = "Dorvex::readyId";
 // Where the frame sits: 30 pixels from the desktop's top and left edges.
 constexpr int frameInset = 30;
 constexpr ISize frameSize { 381, 239 };
+constexpr ISize clientSize { frameSize.width - IFrameWindow::nominalDecorations.left - IFrameWindow::nominalDecorations.right,
+    frameSize.height - IFrameWindow::nominalDecorations.top - IFrameWindow::nominalDecorations.bottom };
 
 // The controls, and the texts they show.
 constexpr IRectangle dateFieldRect { 13, 77, 166, 82 };
@@ -44,6 +46,17 @@ void showDate(TextField& field, const std::string& date)
     field.setText(date.c_str());
 }
 
+// The controls as designed where the design grown by the windows' scale fits the screen a
+// frame at `frame` opens on; else the spacing gives way to the texts.
+SpacingSqueeze squeezeFor(const IRectangle& frame)
+{
+    const SizeScale scale = IWindow::sizeScale();
+    const ISize room = IFrameWindow::clientRoom(frame);
+    const ISize grown = scale(clientSize);
+    if (grown.width <= room.width && grown.height <= room.height)
+        return {};
+    return SpacingSqueeze(scale, clientSize, room, FontFit().fit(Dorvex::textsToFit()).needs());
+}
 } // namespace
 
 const NotificationId Dorvex::readyId { readyText };
@@ -80,16 +93,23 @@ IRectangle Dorvex::defaultFramingSpec()
 
 Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, Style style,
     const std::string& title)
-    : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, rect, style, title)
+    : Dorvex(windowId, parent, owner, rect, squeezeFor(rect), style, title)
+{
+}
+
+Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect,
+    const SpacingSqueeze& squeeze, Style style, const std::string& title)
+    : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner,
+          squeeze.squeezes() ? withClient(rect, squeeze(clientSize)) : rect, style, title)
 {
     partWindowId = classWindowId(partWindowId, windowId);
     Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);
     m_clientCanvas = &canvas;
-    m_dateField = &m_parts.make<TextField>(partWindowId + 1, &canvas, &canvas, dateFieldRect);
-    m_yyyymmddField = &m_parts.make<TextField>(partWindowId + 2, &canvas, &canvas, yyyymmddFieldRect);
-    m_selectDateButton = &m_parts.make<PushButton>(partWindowId + 3, &canvas, &canvas, selectDateRect);
-    m_dateLabel = &m_parts.make<StaticText>(partWindowId + 4, &canvas, &canvas, dateLabelRect);
-    m_yyyymmddLabel = &m_parts.make<StaticText>(partWindowId + 5, &canvas, &canvas, yyyymmddLabelRect);
+    m_dateField = &m_parts.make<TextField>(partWindowId + 1, &canvas, &canvas, squeeze(dateFieldRect));
+    m_yyyymmddField = &m_parts.make<TextField>(partWindowId + 2, &canvas, &canvas, squeeze(yyyymmddFieldRect));
+    m_selectDateButton = &m_parts.make<PushButton>(partWindowId + 3, &canvas, &canvas, squeeze(selectDateRect));
+    m_dateLabel = &m_parts.make<StaticText>(partWindowId + 4, &canvas, &canvas, squeeze(dateLabelRect));
+    m_yyyymmddLabel = &m_parts.make<StaticText>(partWindowId + 5, &canvas, &canvas, squeeze(yyyymmddLabelRect));
     m_calendarVariable = &m_parts.make<CalendarVariable>();
     m_calendarFactory = &m_parts.make<DorvexCalendarFactoryFactory>(partWindowId);
 

@@ -74,6 +74,9 @@ protected:
     bool keyPressed(const KeyPress& key) override;
 
 private:
+    // Framed around the client `squeeze` leaves, its controls placed through it.
+    Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, const SpacingSqueeze& squeeze,
+        Style style, const std::string& title);
     // Tells a screen reader, with "Select Date", which day was chosen last.
     void describeChoice();
 
