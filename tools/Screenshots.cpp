@@ -86,7 +86,7 @@ void press(const IWindow& button, int times = 1)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" DORVEX_SCREENSHOT_SCREEN, 0);
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::setFixedTime(1797422400); // 16 December 2026, noon UTC
