@@ -19,7 +19,10 @@ build: deps
 run: build
 	./$(BUILD)/dorvex
 
+# The tests compile the C library's locales they need themselves (localedef); a few read
+# de_DE from the system's.
 test: build
+	@sh tools/install-locales.sh de_DE
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Installs the program and its desktop files under PREFIX (DESTDIR, if set, in front).
@@ -70,6 +73,7 @@ SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt 
 test-asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_SANITIZE=ON -DDORVEX_BENCH=OFF -DDORVEX_WERROR=$(WERROR)
 	cmake --build $(BUILD)-asan -j $(JOBS)
+	@sh tools/install-locales.sh de_DE
 	cd $(BUILD)-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The three fuzzers (clang, libFuzzer), FUZZ_SECONDS each.
