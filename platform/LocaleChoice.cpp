@@ -156,9 +156,12 @@ std::optional<LocaleChoice> LocaleChoice::exactly(const std::string& name)
     const std::optional<QLocale> reading = toolkitReading(parts);
     if (!reading)
         return std::nullopt;
+    const std::optional<DateLocale> calendar = calendarOf(*reading);
+    if (!calendar)
+        return std::nullopt;
     for (const std::string& library : exactLibraryNames(name, parts, *reading)) {
         if (libraryTakes(library))
-            return LocaleChoice(calendarOf(*reading).value_or(DateLocale()), library, library == name);
+            return LocaleChoice(*calendar, library, library == name);
     }
     return std::nullopt;
 }
@@ -188,10 +191,10 @@ LocaleChoice LocaleChoice::nearest(const std::string& name)
                 candidates.push_back({ other, utf8Name(parts.language, other, modifier) });
         }
         for (const Candidate& candidate : candidates) {
-            if (libraryTakes(candidate.library)) {
-                return LocaleChoice(calendarOf(candidate.toolkit).value_or(DateLocale()),
-                    candidate.library, candidate.library == name);
-            }
+            if (!libraryTakes(candidate.library))
+                continue;
+            if (const std::optional<DateLocale> calendar = calendarOf(candidate.toolkit))
+                return LocaleChoice(*calendar, candidate.library, candidate.library == name);
         }
     }
     return LocaleChoice(DateLocale(), "C", false);

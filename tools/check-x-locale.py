@@ -110,6 +110,13 @@ def one_locale(program):
                          and err.rstrip().endswith("use 'de_DE.UTF-8'."))
     finally:
         shutil.rmtree(folder)
+    # A category the C library lacks makes the toolkit's setlocale(LC_ALL, "") fail whole;
+    # the dates still follow LANG's de_DE at both ends, as the calendar does, without a word.
+    out, err, code = check.run([program, "--pick", "--date", "2026-04-03", "--format", "%x|%A %B"],
+                               {"LC_ALL": "", "LC_TIME": "", "LANG": "de_DE.UTF-8", "LC_MESSAGES": "xx_YY.UTF-8",
+                                "LANGUAGE": ""}, german_april_pick("Current Date - "))
+    check.expect(f"LANG=de_DE.UTF-8 LC_MESSAGES=xx_YY.UTF-8 prints 03.04.2026|Freitag April, exit 0, and says nothing "
+                 f"(got {out.strip()!r}, {code}, {err!r})", out == "03.04.2026|Freitag April\n" and code == 0 and err == "")
     # The system's own de_DE.utf8, named with a modifier the C library has no locale for.
     out, err, code = check.run([program, "--pick", "--date", "2026-04-03", "--format", "%x|%A %B",
                                 "--locale", "de_DE.UTF-8@euro"], {"LC_ALL": "C.UTF-8", "LANGUAGE": ""},

@@ -37,16 +37,17 @@ constexpr char printed[] = "%x|%A %B";
 
 class DatesLocale : public testing::Test {
 protected:
-    // The C library has de_DE.UTF-8, fr_FR.UTF-8 and eu_FR.UTF-8 (which the toolkit lacks: it
-    // has Basque in Spain only), and nothing else but C and C.UTF-8.
+    // The C library has de_DE.UTF-8, fr_FR.UTF-8, eu_FR.UTF-8 (which the toolkit lacks: it has
+    // Basque in Spain only) and Serbian in Latin letters, sr_RS.UTF-8@latin, and nothing else
+    // but C and C.UTF-8.
     static void SetUpTestSuite()
     {
         folder = std::filesystem::temp_directory_path() / ("dorvex-locales-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
-        for (const char* name : { "de_DE", "fr_FR", "eu_FR" }) {
+        for (const std::string name : { "de_DE", "fr_FR", "eu_FR", "sr_RS@latin" }) {
             // Named as the C library's own archive lists them (locale -a), which other spellings find.
-            const std::string command = std::string("localedef -i ") + name + " -f UTF-8 " + folder.string() + "/" + name
-                + ".utf8 2>&1";
+            const std::string listed = name.substr(0, name.find('@')) + ".utf8" + name.substr(std::min(name.find('@'), name.size()));
+            const std::string command = "localedef -i " + name + " -f UTF-8 " + folder.string() + "/" + listed + " 2>&1";
             ASSERT_EQ(std::system(command.c_str()), 0) << "localedef (package locales) could not compile " << name;
         }
     }
@@ -73,6 +74,7 @@ protected:
 
 struct Outcome {
     std::string calendar; // the toolkit's name, empty for the calendar's own
+    std::string april; // the calendar's heading for April
     std::string shortDate; // 3 April 2026 as the calendar writes it (in the --pick title)
     std::string printed; // "%x|%A %B" as the chosen day is printed
 };
@@ -81,12 +83,14 @@ struct Outcome {
 Outcome outcomeOf(const LocaleChoice& choice)
 {
     choice.use();
-    return { DateLocale::current().name(), DateLocale::current().shortDate(april3), april3.formatted(printed) };
+    const DateLocale& calendar = DateLocale::current();
+    return { calendar.name(), calendar.monthNames().at(3), calendar.shortDate(april3), april3.formatted(printed) };
 }
 
-const Outcome german { "de_DE", "03.04.26", "03.04.2026|Freitag April" };
-const Outcome french { "fr_FR", "03/04/2026", "03/04/2026|vendredi avril" };
-const Outcome own { "", "04-03-26", "04/03/26|Friday April" };
+const Outcome german { "de_DE", "April", "03.04.26", "03.04.2026|Freitag April" };
+const Outcome french { "fr_FR", "avril", "03/04/2026", "03/04/2026|vendredi avril" };
+const Outcome own { "", "April", "04-03-26", "04/03/26|Friday April" };
+const Outcome serbianLatin { "sr_Latn_RS", "april", "3.4.26.", "03.04.2026.|petak april" };
 
 TEST_F(DatesLocale, TheUsersLocaleOrElseTheNearestServesBothEnds)
 {
@@ -107,7 +111,8 @@ TEST_F(DatesLocale, TheUsersLocaleOrElseTheNearestServesBothEnds)
         { { "", "", "fr_BE.UTF-8" }, french, "fr_FR.UTF-8", true }, // empty is unset
         { { "eu_FR.UTF-8", nullptr, nullptr }, own, "C", true }, // the toolkit has no eu_FR, nor eu_ES here
         { { "xx_YY.UTF-8", nullptr, nullptr }, own, "C", true },
-        { { "sr_RS.UTF-8@latin", nullptr, nullptr }, own, "C", true },
+        { { "sr_RS.UTF-8@latin", nullptr, nullptr }, serbianLatin, "sr_RS.UTF-8@latin", false },
+        { { "sr_RS.UTF-8", nullptr, nullptr }, own, "C", true }, // in Cyrillic letters: not in Latin ones
         { { "../de_DE.UTF-8", nullptr, nullptr }, own, "C", true }, // a path, never loaded
         { { "C.UTF-8", nullptr, "de_DE.UTF-8" }, own, "C.UTF-8", false },
         { { "POSIX", nullptr, nullptr }, own, "POSIX", false },
@@ -130,6 +135,7 @@ TEST_F(DatesLocale, TheUsersLocaleOrElseTheNearestServesBothEnds)
         EXPECT_EQ(choice.libraryName(), c.library);
         const Outcome outcome = outcomeOf(choice);
         EXPECT_EQ(outcome.calendar, c.outcome.calendar);
+        EXPECT_EQ(outcome.april, c.outcome.april);
         EXPECT_EQ(outcome.shortDate, c.outcome.shortDate);
         EXPECT_EQ(outcome.printed, c.outcome.printed);
         if (!c.warned) {
@@ -177,6 +183,7 @@ TEST_F(DatesLocale, LocaleTakesOnlyANameThatServesBothEnds)
         { "de", german }, // the language's own territory
         { "fr_FR.UTF-8", french },
         { "fr", french },
+        { "sr_RS@latin", serbianLatin },
         { "C", own },
         { "POSIX", own },
         { "C.UTF-8", own },
@@ -187,6 +194,7 @@ TEST_F(DatesLocale, LocaleTakesOnlyANameThatServesBothEnds)
         ASSERT_TRUE(std::holds_alternative<LocaleChoice>(read)) << std::get<std::string>(read);
         const Outcome outcome = outcomeOf(std::get<LocaleChoice>(read));
         EXPECT_EQ(outcome.calendar, c.outcome.calendar);
+        EXPECT_EQ(outcome.april, c.outcome.april);
         EXPECT_EQ(outcome.shortDate, c.outcome.shortDate);
         EXPECT_EQ(outcome.printed, c.outcome.printed);
     }
@@ -201,7 +209,7 @@ TEST_F(DatesLocale, LocaleTakesOnlyANameThatServesBothEnds)
         { "de_AT.UTF-8@euro", "'sudo localedef -i de_AT -f UTF-8 de_AT.UTF-8'" },
         { "de_DE.ISO-8859-1", "'sudo localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1'" }, // not the same codeset
         { "it", "'sudo localedef -i it_IT -f UTF-8 it_IT.UTF-8'" }, // the language's own territory
-        { "sr_RS@latin", "'sudo localedef -i sr_RS@latin -f UTF-8 sr_RS.UTF-8@latin'" },
+        { "uz_UZ@cyrillic", "'sudo localedef -i uz_UZ@cyrillic -f UTF-8 uz_UZ.UTF-8@cyrillic'" },
         // Either end lacks them.
         { "eu_FR", "names no locale that both Qt and the C library have" }, // the toolkit reads it as eu_ES
         { "fr_MC", "names no locale that both Qt and the C library have" }, // the C library has no source for it
