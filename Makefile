@@ -67,8 +67,9 @@ check-wayland: build
 	@sh tools/install-deps.sh $(WAYLAND_PACKAGES)
 	bash tools/with-wayland-session.sh /usr/bin/python3 tools/check-wayland.py $(BUILD)/dorvex
 
-# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
+# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+# the count of suppressed leaks stays off stderr, where the tests read a program's one line.
+SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt:print_suppressions=0 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen
 test-asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_SANITIZE=ON -DDORVEX_BENCH=OFF -DDORVEX_WERROR=$(WERROR)
