@@ -19,7 +19,10 @@ build: deps
 run: build
 	./$(BUILD)/dorvex
 
+# The tests compile the C library's locales they need themselves (localedef); a few read
+# de_DE from the system's.
 test: build
+	@sh tools/install-locales.sh de_DE
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Installs the program and its desktop files under PREFIX (DESTDIR, if set, in front).
@@ -67,12 +70,14 @@ check-wayland: build
 	@sh tools/install-deps.sh $(WAYLAND_PACKAGES)
 	bash tools/with-wayland-session.sh /usr/bin/python3 tools/check-wayland.py $(BUILD)/dorvex
 
-# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
+# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+# the count of suppressed leaks stays off stderr, where the tests read a program's one line.
+SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt:print_suppressions=0 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen
 test-asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_SANITIZE=ON -DDORVEX_BENCH=OFF -DDORVEX_WERROR=$(WERROR)
 	cmake --build $(BUILD)-asan -j $(JOBS)
+	@sh tools/install-locales.sh de_DE
 	cd $(BUILD)-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The three fuzzers (clang, libFuzzer), FUZZ_SECONDS each.

@@ -3,8 +3,6 @@
 #include <QDate>
 #include <QLocale>
 
-#include <clocale>
-#include <cstdlib>
 #include <locale.h>
 
 namespace {
@@ -49,29 +47,19 @@ std::optional<DateLocale> DateLocale::named(const std::string& name)
     if (base == "C" || base == "POSIX")
         return DateLocale();
     const QLocale known = toolkitLocale(base);
-    if (known.language() != QLocale::C)
-        return DateLocale(known.name().toStdString());
-    if (!name.empty() && cLibraryKnows(name))
-        return DateLocale();
-    return std::nullopt;
-}
-
-bool DateLocale::useForPrintedDates(const std::string& name)
-{
-    for (const std::string& candidate : cLibraryNames(name)) {
-        if (std::setlocale(LC_TIME, candidate.c_str()))
-            return true;
+    if (known.language() == QLocale::C) {
+        if (!name.empty() && cLibraryKnows(name))
+            return DateLocale();
+        return std::nullopt;
     }
-    return false;
-}
-
-DateLocale DateLocale::user()
-{
-    for (const char* variable : { "LC_ALL", "LC_TIME", "LANG" }) {
-        if (const char* value = std::getenv(variable); value && *value)
-            return named(value).value_or(DateLocale());
+    // The script too, where it is not the one the language has in that territory by default:
+    // "sr_Latn_RS", while Serbian in Serbia is Cyrillic.
+    if (QLocale(known.language(), known.territory()).script() != known.script()) {
+        return DateLocale((QLocale::languageToCode(known.language()) + '_' + QLocale::scriptToCode(known.script()) + '_'
+            + QLocale::territoryToCode(known.territory()))
+                .toStdString());
     }
-    return DateLocale();
+    return DateLocale(known.name().toStdString());
 }
 
 const DateLocale& DateLocale::current() { return currentLocale(); }

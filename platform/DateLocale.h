@@ -16,22 +16,17 @@ public:
     // The calendar's own: "January", the heads "S" "M" "T" "W" "T" "F" "S", Sunday first,
     // left to right, "Wednesday 16 December 2026".
     DateLocale() = default;
-    // A locale by name ("de_DE", "he_IL.UTF-8"); "C" and "POSIX" are the calendar's own, and so
-    // is a name only the C library knows. Nothing when neither the toolkit nor the C library
-    // knows the name, or when it holds a '/' (a path, not a name).
+    // The toolkit's data for a locale by name ("de_DE", "he_IL.UTF-8", "sr_Latn_RS"); "C" and
+    // "POSIX" are the calendar's own, and so is a name only the C library knows. Nothing when
+    // neither the toolkit nor the C library knows the name, or when it holds a '/' (a path, not
+    // a name). LocaleChoice finds one that the printed day can share.
     static std::optional<DateLocale> named(const std::string& name);
-    // The user's for dates: LC_ALL, then LC_TIME, then LANG, as the C library reads them.
-    static DateLocale user();
-
-    // Has the C library write dates (strftime) in the locale `name` (or `name`.UTF-8), where it
-    // has it; false where it has neither.
-    static bool useForPrintedDates(const std::string& name);
-
     // The locale calendars are made with; the calendar's own until set.
     static const DateLocale& current();
     static void setCurrent(const DateLocale& locale);
 
-    // The toolkit's name ("de_DE"); empty for the calendar's own.
+    // The toolkit's name ("de_DE", with a script only where it is not the default one:
+    // "sr_Latn_RS"); empty for the calendar's own.
     const std::string& name() const { return m_name; }
     // Its language ("de"), for the program's own texts; empty for the calendar's own.
     std::string language() const;

@@ -100,12 +100,37 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.prompt = line.value("text");
     if (line.isSet("locale")) {
         invocation.localeName = line.value("locale");
-        invocation.locale = DateLocale::named(*invocation.localeName);
-        if (!invocation.locale)
-            throw IException(filled(translated("Invocation", "--locale %1 names no locale that Qt or the C library knows."),
-                { quotedForMessage(*invocation.localeName) }));
+        invocation.locale = LocaleChoice::exactly(*invocation.localeName);
+        if (!invocation.locale) {
+            const std::string name = quotedForMessage(*invocation.localeName);
+            if (const auto generation = LocaleChoice::generation(*invocation.localeName))
+                throw IException(filled(translated("Invocation",
+                                            "--locale %1 is not installed in the C library; generate it with 'sudo "
+                                            "dpkg-reconfigure locales' or 'sudo localedef -i %2 -f %3 %4'."),
+                    { name, generation->source, generation->charmap, generation->output }));
+            throw IException(filled(translated("Invocation", "--locale %1 names no locale that both Qt and the C library have."),
+                { name }));
+        }
     }
     return invocation;
+}
+
+LocaleChoice Invocation::datesLocale(std::string& warning) const
+{
+    warning.clear();
+    if (locale)
+        return *locale;
+    if (mode != Mode::pick)
+        return LocaleChoice();
+    const std::string user = LocaleChoice::userName();
+    const LocaleChoice nearest = LocaleChoice::nearest(user);
+    if (!nearest.isAsGiven()) {
+        warning = filled(translated("Invocation",
+                             "the locale %1 is missing from the C library or from Qt; the calendar and the printed day "
+                             "use %2."),
+            { quotedForMessage(user), quotedForMessage(nearest.libraryName()) });
+    }
+    return nearest;
 }
 
 std::string Invocation::usage()

@@ -3,7 +3,7 @@
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
-#include "platform/DateLocale.h"
+#include "platform/LocaleChoice.h"
 
 #include <optional>
 #include <string>
@@ -25,9 +25,10 @@ struct Invocation {
     // With --pick: each row's week number, and a prompt above the calendar.
     bool weekNumbers { false };
     std::optional<std::string> prompt;
-    // With --locale: the locale for the calendar, either mode, and for --pick's output.
+    // With --locale: the locale for the calendar, either mode, and for --pick's output; one
+    // that both serve, or reading the line fails.
     std::optional<std::string> localeName;
-    std::optional<DateLocale> locale;
+    std::optional<LocaleChoice> locale;
     // The program's name and the toolkit's own options, for the application object.
     std::vector<std::string> toolkitArguments;
 
@@ -37,6 +38,10 @@ struct Invocation {
     // The value of --locale, found before the rest is read: the messages about the rest are
     // written in its language.
     static std::optional<std::string> localeArgument(int argc, const char* const* argv);
+    // The locale the calendar and the printed day share: --locale's; without it, for --pick
+    // the user's or, where both cannot serve that, the nearest one that they can, and for the
+    // main window its own. `warning` gets the line that says which, when it is not the user's.
+    LocaleChoice datesLocale(std::string& warning) const;
     static std::string usage();
     static std::string version();
 };

@@ -66,12 +66,11 @@ int main(int argc, char** argv)
                 { error.text() }));
         }
     }
-    // The calendar's locale: --locale's; without it the user's for --pick, while the main
-    // window keeps its own English calendar (and, once it can be shown, its English texts).
-    if (invocation.locale)
-        DateLocale::setCurrent(*invocation.locale);
-    else if (invocation.mode == Invocation::Mode::pick)
-        DateLocale::setCurrent(DateLocale::user());
+    // The calendar's locale and the printed day's, one and the same: --locale's; without it
+    // the user's for --pick, while the main window keeps its own English calendar (and, once
+    // it can be shown, its English texts).
+    std::string localeWarning;
+    const LocaleChoice datesLocale = invocation.datesLocale(localeWarning);
 
     // The toolkit sees its own options only, each in the spelling it reads.
     std::vector<std::string> toolkitArguments = invocation.toolkitArguments;
@@ -90,10 +89,12 @@ int main(int argc, char** argv)
     application.setIdentity(applicationId, iconResource);
     if (!invocation.locale && invocation.mode != Invocation::Mode::pick)
         Translation::useLanguage({});
-    // The toolkit took the user's locale for the C library; --locale overrides it for dates,
-    // where the C library has it.
-    if (invocation.localeName)
-        DateLocale::useForPrintedDates(*invocation.localeName);
+    // After the toolkit has given the C library the user's locale (or failed to): the dates
+    // take the chosen one. Where the user's cannot serve both ends, the program says which it
+    // takes and goes on; a window system that cannot start has said its own line by now.
+    if (!localeWarning.empty())
+        std::cerr << "dorvex: " << localeWarning << '\n' << std::flush;
+    datesLocale.use();
     // Every window grows with the desktop's font, and enough for the texts of the language.
     IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)

@@ -248,8 +248,16 @@
         <translation>--date %1 يقع خارج --min و--max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 لا يسمّي محليّة يعرفها Qt أو مكتبة C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 غير مثبّتة في مكتبة C؛ أنشئها بالأمر &apos;sudo dpkg-reconfigure locales&apos; أو &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 لا يسمّي محليّة يملكها كلٌّ من Qt ومكتبة C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>المحليّة %1 غير موجودة في مكتبة C أو في Qt؛ يستخدم التقويم واليوم المطبوع %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 leží mimo --min a --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 neoznačuje žádné národní prostředí, které zná Qt nebo knihovna C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 není v knihovně C nainstalováno; vytvořte je příkazem &apos;sudo dpkg-reconfigure locales&apos; nebo &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 neoznačuje žádné národní prostředí, které mají Qt i knihovna C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>národní prostředí %1 chybí v knihovně C nebo v Qt; kalendář i vypsaný den používají %2.</translation>
     </message>
     <message>
         <source>

@@ -266,8 +266,16 @@ Rückgabewert:
         <translation>--date %1 liegt außerhalb von --min und --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 nennt kein Gebietsschema, das Qt oder die C-Bibliothek kennt.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 ist in der C-Bibliothek nicht installiert; erzeugen Sie es mit &apos;sudo dpkg-reconfigure locales&apos; oder &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 nennt kein Gebietsschema, das sowohl Qt als auch die C-Bibliothek haben.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>das Gebietsschema %1 fehlt in der C-Bibliothek oder in Qt; der Kalender und der ausgegebene Tag verwenden %2.</translation>
     </message>
     <message>
         <source>--format %1: %2</source>

@@ -248,8 +248,16 @@
         <translation>--date %1 está fuera de --min y --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 no nombra ninguna configuración regional que conozcan Qt o la biblioteca de C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 no está instalada en la biblioteca de C; genérela con &apos;sudo dpkg-reconfigure locales&apos; o &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 no nombra ninguna configuración regional que tengan a la vez Qt y la biblioteca de C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>la configuración regional %1 falta en la biblioteca de C o en Qt; el calendario y el día escrito usan %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 est hors de --min et --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 ne désigne aucun paramètre régional connu de Qt ou de la bibliothèque C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 n&apos;est pas installé dans la bibliothèque C ; générez-le avec &apos;sudo dpkg-reconfigure locales&apos; ou &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 ne désigne aucun paramètre régional que Qt et la bibliothèque C aient tous deux.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>le paramètre régional %1 manque à la bibliothèque C ou à Qt ; le calendrier et le jour écrit utilisent %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 מחוץ לטווח של --min ו־--max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 אינו שם של אזור שמוכר ל־Qt או לספריית C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 אינו מותקן בספריית C; אפשר ליצור אותו בעזרת &apos;sudo dpkg-reconfigure locales&apos; או &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 אינו שם של אזור שיש גם ל־Qt וגם לספריית C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>האזור %1 חסר בספריית C או ב־Qt; לוח השנה והיום המודפס משתמשים ב־%2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 è fuori da --min e --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 non indica alcuna localizzazione nota a Qt o alla libreria C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 non è installata nella libreria C; generala con &apos;sudo dpkg-reconfigure locales&apos; o &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 non indica alcuna localizzazione che Qt e la libreria C abbiano entrambe.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>la localizzazione %1 manca nella libreria C o in Qt; il calendario e il giorno stampato usano %2.</translation>
     </message>
     <message>
         <source>

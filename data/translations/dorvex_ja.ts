@@ -248,8 +248,16 @@
         <translation>--date %1 が --min と --max の範囲外です。</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 は Qt も C ライブラリも知らないロケールです。</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 は C ライブラリにインストールされていません。&apos;sudo dpkg-reconfigure locales&apos; または &apos;sudo localedef -i %2 -f %3 %4&apos; で生成してください。</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 は Qt と C ライブラリの両方が持つロケールではありません。</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>ロケール %1 が C ライブラリまたは Qt にありません。カレンダーと出力する日付には %2 を使います。</translation>
     </message>
     <message>
         <source>

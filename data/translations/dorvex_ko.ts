@@ -248,8 +248,16 @@
         <translation>--date %1이(가) --min과 --max 범위를 벗어납니다.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1은(는) Qt나 C 라이브러리가 아는 로캘이 아닙니다.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1은(는) C 라이브러리에 설치되어 있지 않습니다. &apos;sudo dpkg-reconfigure locales&apos; 또는 &apos;sudo localedef -i %2 -f %3 %4&apos;(으)로 생성하십시오.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1은(는) Qt와 C 라이브러리 모두에 있는 로캘이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>로캘 %1이(가) C 라이브러리 또는 Qt에 없습니다. 달력과 출력되는 날짜는 %2을(를) 사용합니다.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 ligt buiten --min en --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 noemt geen locale die Qt of de C-bibliotheek kent.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 is niet geïnstalleerd in de C-bibliotheek; maak hem aan met &apos;sudo dpkg-reconfigure locales&apos; of &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 noemt geen locale die zowel Qt als de C-bibliotheek heeft.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>de locale %1 ontbreekt in de C-bibliotheek of in Qt; de kalender en de geschreven dag gebruiken %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 leży poza --min i --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 nie wskazuje ustawień regionalnych znanych Qt ani bibliotece C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 nie jest zainstalowane w bibliotece C; wygeneruj je poleceniem &apos;sudo dpkg-reconfigure locales&apos; lub &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 nie wskazuje ustawień regionalnych, które mają zarówno Qt, jak i biblioteka C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>brak ustawień regionalnych %1 w bibliotece C lub w Qt; kalendarz i wypisany dzień używają %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 está fora de --min e --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 não indica nenhum local que o Qt ou a biblioteca C conheça.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 não está instalado na biblioteca C; gere-o com &apos;sudo dpkg-reconfigure locales&apos; ou &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 não indica nenhum local que o Qt e a biblioteca C tenham.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>o local %1 falta na biblioteca C ou no Qt; o calendário e o dia impresso usam %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 находится за пределами --min и --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 не является локалью, известной Qt или библиотеке C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 не установлена в библиотеке C; создайте её командой &apos;sudo dpkg-reconfigure locales&apos; или &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 не является локалью, которая есть и у Qt, и у библиотеки C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>локали %1 нет в библиотеке C или в Qt; календарь и выводимый день используют %2.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 ligger utanför --min och --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 namnger ingen lokal som Qt eller C-biblioteket känner till.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 är inte installerad i C-biblioteket; skapa den med &apos;sudo dpkg-reconfigure locales&apos; eller &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 namnger ingen lokal som både Qt och C-biblioteket har.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>lokalen %1 saknas i C-biblioteket eller i Qt; kalendern och den utskrivna dagen använder %2.</translation>
     </message>
     <message>
         <source>

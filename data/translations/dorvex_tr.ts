@@ -248,8 +248,16 @@
         <translation>--date %1, --min ve --max aralığının dışında.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1, Qt&apos;nin ya da C kitaplığının bildiği bir yerel ayar değil.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 C kitaplığında kurulu değil; &apos;sudo dpkg-reconfigure locales&apos; ya da &apos;sudo localedef -i %2 -f %3 %4&apos; ile oluşturun.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1, hem Qt&apos;nin hem de C kitaplığının sahip olduğu bir yerel ayar değil.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>%1 yerel ayarı C kitaplığında ya da Qt&apos;de yok; takvim ve yazdırılan gün %2 kullanıyor.</translation>
     </message>
     <message>
         <source>

@@ -248,8 +248,16 @@
         <translation>--date %1 виходить за межі --min і --max.</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 не є локаллю, відомою Qt чи бібліотеці C.</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 не встановлено в бібліотеці C; створіть її командою &apos;sudo dpkg-reconfigure locales&apos; або &apos;sudo localedef -i %2 -f %3 %4&apos;.</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 не є локаллю, яку мають і Qt, і бібліотека C.</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>локалі %1 немає в бібліотеці C або в Qt; календар і виведений день використовують %2.</translation>
     </message>
     <message>
         <source>

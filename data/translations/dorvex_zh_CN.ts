@@ -248,8 +248,16 @@
         <translation>--date %1 不在 --min 和 --max 之间。</translation>
     </message>
     <message>
-        <source>--locale %1 names no locale that Qt or the C library knows.</source>
-        <translation>--locale %1 不是 Qt 或 C 库已知的区域设置。</translation>
+        <source>--locale %1 is not installed in the C library; generate it with &apos;sudo dpkg-reconfigure locales&apos; or &apos;sudo localedef -i %2 -f %3 %4&apos;.</source>
+        <translation>--locale %1 未安装在 C 库中；请用 &apos;sudo dpkg-reconfigure locales&apos; 或 &apos;sudo localedef -i %2 -f %3 %4&apos; 生成它。</translation>
+    </message>
+    <message>
+        <source>--locale %1 names no locale that both Qt and the C library have.</source>
+        <translation>--locale %1 不是 Qt 和 C 库都有的区域设置。</translation>
+    </message>
+    <message>
+        <source>the locale %1 is missing from the C library or from Qt; the calendar and the printed day use %2.</source>
+        <translation>区域设置 %1 在 C 库或 Qt 中缺失；日历和输出的日期使用 %2。</translation>
     </message>
     <message>
         <source>

@@ -121,10 +121,10 @@ TEST(Invocation, ALocaleGoesWithEitherModeAndIsFoundFirst)
     const auto window = readArguments({ "--locale", "de_DE" });
     ASSERT_TRUE(std::holds_alternative<Invocation>(window)) << std::get<std::string>(window);
     EXPECT_EQ(std::get<Invocation>(window).mode, Invocation::Mode::window);
-    EXPECT_EQ(std::get<Invocation>(window).locale->firstDayOfWeek(), std::chrono::Monday);
+    EXPECT_EQ(std::get<Invocation>(window).locale->calendar().firstDayOfWeek(), std::chrono::Monday);
     const auto pick = readArguments({ "--pick", "--locale=C" });
     ASSERT_TRUE(std::holds_alternative<Invocation>(pick)) << std::get<std::string>(pick);
-    EXPECT_EQ(std::get<Invocation>(pick).locale->name(), "") << "C is the calendar's own";
+    EXPECT_EQ(std::get<Invocation>(pick).locale->calendar().name(), "") << "C is the calendar's own";
     EXPECT_FALSE(std::get<Invocation>(readArguments({ "--pick" })).locale);
 
     // Before the rest is read, so that its messages come in the locale's language.

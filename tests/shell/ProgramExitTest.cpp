@@ -122,6 +122,35 @@ TEST(ProgramExit, MessagesComeInTheUsersLanguageOrThatOfLocale)
     }
 }
 
+TEST(ProgramExit, ALocaleTheCLibraryLacksEndsWithTwoAndSaysHowToGenerateIt)
+{
+    // LOCPATH names an empty folder: the C library looks there only, so it has no locale,
+    // whatever the machine has generated. The user's own locale only warns.
+    const struct {
+        const char* prefix;
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        { "env LOCPATH=/nonexistent", "--pick -platform offscreen --locale en_GB",
+            "dorvex: --locale 'en_GB' is not installed in the C library; generate it with 'sudo dpkg-reconfigure "
+            "locales' or 'sudo localedef -i en_GB -f UTF-8 en_GB.UTF-8'." },
+        { "env LOCPATH=/nonexistent LC_ALL=de_DE.UTF-8", "--locale de_AT.UTF-8 -platform offscreen",
+            "dorvex: --locale 'de_AT.UTF-8' ist in der C-Bibliothek nicht installiert; erzeugen Sie es mit 'sudo "
+            "dpkg-reconfigure locales' oder 'sudo localedef -i de_AT -f UTF-8 de_AT.UTF-8'." },
+        // A window system that cannot start says its one line, and no warning about the locale.
+        { "env LOCPATH=/nonexistent LC_ALL=de_AT.UTF-8 LANGUAGE=en", "--pick -platform bogus", "dorvex: " },
+        { "env LOCPATH=/nonexistent LC_ALL=de_AT.UTF-8 LANGUAGE=en", "--pick -platform bogus --date 2026-04-03", "dorvex: " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + c.arguments);
+        const Outcome outcome = run(c.prefix, c.arguments);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
+        EXPECT_EQ(outcome.said.rfind(c.said, 0), 0u) << outcome.said;
+        EXPECT_EQ(outcome.said.find("printed day"), std::string::npos) << "no warning besides: " << outcome.said;
+    }
+}
+
 TEST(ProgramExit, PickWithoutADateOnAClockOutsideTheCalendarEndsWithTwo)
 {
     for (const char* clock : { "10001-01-01 12:00:00", "0999-06-01 12:00:00" }) {
