@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace std::chrono;
@@ -227,16 +229,45 @@ void DateValue::checkFormat(std::string_view pattern)
 
 namespace {
 
-// The first instant of `day` (a date at 00:00) in local time, with its zone, for %s, %z and
-// %Z: midnight, the earlier one where the clocks go back over it, the first time the day has
-// where they skip it; for a day the zone skipped whole, the instant they jumped over it. The
-// date fields stay the day's own.
-std::tm firstInstantOf(const std::tm& day)
+// The day's first instant as %s, %z and %Z describe it: the fields to write, and where the
+// zone skipped the day whole, the instant the clocks jumped over it.
+struct FirstInstant {
+    std::tm fields;
+    std::optional<std::time_t> jump;
+};
+
+bool localDateAfter(std::time_t time, const std::tm& day)
+{
+    std::tm local {};
+    if (!localtime_r(&time, &local))
+        return false;
+    return std::tie(local.tm_year, local.tm_mon, local.tm_mday) > std::tie(day.tm_year, day.tm_mon, day.tm_mday);
+}
+
+// The first instant whose local date comes after `day`, searched within two days of `near`.
+// mktime cannot say it: for a time the clocks skipped, its answer depends on the offset of
+// whatever it was last asked.
+std::time_t firstInstantAfter(const std::tm& day, std::time_t near)
+{
+    constexpr std::time_t twoDays = 2 * 24 * 3600;
+    std::time_t before = near - twoDays;
+    std::time_t after = near + twoDays;
+    while (after - before > 1) {
+        const std::time_t middle = before + (after - before) / 2;
+        (localDateAfter(middle, day) ? after : before) = middle;
+    }
+    return after;
+}
+
+// The first instant of `day` (a date at 00:00) in local time, with its zone: midnight, the
+// earlier one where the clocks go back over it, the first time the day has where they skip
+// it; for a day the zone skipped whole, the instant they jumped over it. The date fields stay
+// the day's own.
+FirstInstant firstInstantOf(const std::tm& day)
 {
     std::optional<std::tm> first;
     std::optional<std::time_t> firstTime;
-    std::optional<std::tm> normalized;
-    std::time_t normalizedTime = -1;
+    std::optional<std::time_t> anyTime;
     // Either reading of a doubled midnight, and the zone's own guess.
     for (const int daylight : { -1, 0, 1 }) {
         std::tm probe = day;
@@ -244,10 +275,7 @@ std::tm firstInstantOf(const std::tm& day)
         const std::time_t time = std::mktime(&probe);
         if (time == -1)
             continue;
-        if (daylight == -1) {
-            normalized = probe;
-            normalizedTime = time;
-        }
+        anyTime = time;
         std::tm local {};
         if (!localtime_r(&time, &local) || local.tm_year != day.tm_year || local.tm_mon != day.tm_mon
             || local.tm_mday != day.tm_mday)
@@ -258,24 +286,52 @@ std::tm firstInstantOf(const std::tm& day)
         }
     }
     if (first)
-        return *first;
+        return { *first, std::nullopt };
     std::tm fields = day;
-    if (normalized) {
-        // Skipped whole: the zone as it stood once the clocks had jumped. %z wants a known
-        // daylight flag, and strftime's own %s reads the day with it: take one that reaches
-        // the instant of the jump.
-        fields.tm_gmtoff = normalized->tm_gmtoff;
-        fields.tm_zone = normalized->tm_zone;
-        for (const int daylight : { 0, 1 }) {
-            std::tm probe = day;
-            probe.tm_isdst = daylight;
-            if (std::mktime(&probe) == normalizedTime) {
-                fields.tm_isdst = daylight;
-                break;
-            }
+    if (!anyTime)
+        return { fields, std::nullopt };
+    // Skipped whole: the zone as it stood once the clocks had jumped.
+    const std::time_t jump = firstInstantAfter(day, *anyTime);
+    std::tm jumped {};
+    if (!localtime_r(&jump, &jumped))
+        return { fields, std::nullopt };
+    fields.tm_isdst = jumped.tm_isdst;
+    fields.tm_gmtoff = jumped.tm_gmtoff;
+    fields.tm_zone = jumped.tm_zone;
+    return { fields, jump };
+}
+
+// `pattern` with each %s conversion, flags and width included, written out for `time`:
+// strftime's own %s reads the fields through mktime, which cannot reach an instant whose
+// day the clocks skipped.
+std::string withSecondsWritten(std::string_view pattern, std::time_t time)
+{
+    std::tm local {};
+    localtime_r(&time, &local);
+    std::string written;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') {
+            written += pattern[i];
+            continue;
         }
+        // checkFormat has vouched for the pattern: flags, a width, E or O, a conversion.
+        const std::size_t start = i++;
+        while (std::string_view("_-0^#").find(pattern[i]) != std::string_view::npos)
+            ++i;
+        while (pattern[i] >= '0' && pattern[i] <= '9')
+            ++i;
+        if (pattern[i] == 'E' || pattern[i] == 'O')
+            ++i;
+        const std::string conversion(pattern.substr(start, i + 1 - start));
+        if (pattern[i] != 's') {
+            written += conversion;
+            continue;
+        }
+        std::array<char, 64 + DateValue::maximumFieldWidth> seconds {};
+        const std::size_t length = std::strftime(seconds.data(), seconds.size(), conversion.c_str(), &local);
+        written.append(seconds.data(), length);
     }
-    return fields;
+    return written;
 }
 
 } // namespace
@@ -288,13 +344,15 @@ std::string DateValue::formatted(std::string_view pattern) const
     fields.tm_year = static_cast<int>(date.year()) - 1900;
     fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
     fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    fields = firstInstantOf(fields);
+    const FirstInstant first = firstInstantOf(fields);
+    fields = first.fields;
+    const std::string shown = first.jump ? withSecondsWritten(pattern, *first.jump) : std::string(pattern);
     fields.tm_wday = cLibraryWeekday(weekday());
     fields.tm_yday = static_cast<int>(m_julianDay - DateValue(fields.tm_year + 1900, 1).m_julianDay);
 
     // strftime gives 0 both for "too small" and for an empty result; a trailing mark tells
     // them apart, and the buffer grows until the whole text fits.
-    const std::string marked = std::string(pattern) + '.';
+    const std::string marked = shown + '.';
     const std::size_t enough = marked.size() * (maximumFieldWidth + 128);
     for (std::vector<char> buffer(marked.size() * 4 + 64); buffer.size() <= 2 * enough; buffer.resize(buffer.size() * 2)) {
         const std::size_t length = std::strftime(buffer.data(), buffer.size(), marked.c_str(), &fields);

@@ -331,6 +331,18 @@ TEST(DateValue, TimeConversionsDescribeTheFirstInstantOfTheDay)
         const LocalZone zone(c.zone);
         ASSERT_TRUE(zone.installed()) << "the zone's rules are missing: install tzdata";
         EXPECT_EQ(c.day.formatted("%a %F %s %z %Z"), c.text);
+        // The C library's mktime guesses a skipped time's offset from what it was asked last:
+        // after the days around it, in either order, the day reads the same.
+        for (const long long step : { 1LL, -1LL }) {
+            (void)DateValue(c.day).addDays(step).formatted("%s");
+            EXPECT_EQ(c.day.formatted("%a %F %s %z %Z"), c.text) << "after the day " << (step > 0 ? "after" : "before");
+        }
+    }
+    {
+        const LocalZone zone("Pacific/Apia");
+        EXPECT_EQ(DateValue(12, 30, 2011).formatted("%-s|%12s|%_12s|%012s|%%s"),
+            "1325239200|  1325239200|  1325239200|001325239200|%s")
+            << "flags and widths on the jump's seconds";
     }
 }
 
