@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_WERROR=$(WERROR)
 
-.PHONY: all deps build run test check-x check-wayland install package check-install test-asan fuzz bench bench-startup soak screenshots clean
+.PHONY: all deps build run test check-format check-x check-wayland install package check-install test-asan fuzz bench bench-startup soak screenshots clean
 
 all: build
 
@@ -24,6 +24,12 @@ run: build
 test: build
 	@sh tools/install-locales.sh de_DE
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every C++ source as .clang-format lays it out (clang-format 14, Debian 12's).
+FORMAT_FOLDERS = core platform parts calendar picker shell tests bench fuzz tools
+check-format:
+	@sh tools/install-deps.sh clang-format
+	find $(FORMAT_FOLDERS) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
 # Installs the program and its desktop files under PREFIX (DESTDIR, if set, in front).
 PREFIX ?= /usr/local

@@ -15,7 +15,10 @@ namespace {
 // Reacts the way a link does: compares the id, rarely acts.
 class Listener : public IObserver {
 public:
-    explicit Listener(NotificationId trigger) : m_trigger(trigger) { }
+    explicit Listener(NotificationId trigger)
+        : m_trigger(trigger)
+    {
+    }
     int hits { 0 };
 
 private:

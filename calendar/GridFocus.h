@@ -27,7 +27,12 @@ public:
         firstDay, // of the shown month
         lastDay,
     };
-    enum class Arrow { previousMonth, nextMonth, previousYear, nextYear };
+    enum class Arrow {
+        previousMonth,
+        nextMonth,
+        previousYear,
+        nextYear
+    };
     struct Step {
         DateValue target;
         std::vector<Arrow> arrows; // pressed before the target is focused

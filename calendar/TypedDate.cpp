@@ -101,7 +101,8 @@ std::string TypedDate::localeForm(DateValue day) const
 {
     std::string form;
     for (const Place& place : m_places) {
-        const int number = place.field == Field::day ? day.day() : place.field == Field::month ? day.month() : day.year();
+        const int number = place.field == Field::day ? day.day() : place.field == Field::month ? day.month()
+                                                                                               : day.year();
         form += (place.padded && number < 10 ? "0" : "") + std::to_string(number) + place.after;
     }
     return form;

@@ -20,7 +20,15 @@
 // year lies outside the calendar's.
 class TypedDate {
 public:
-    enum class Verdict { date, notADate, noSuchDay, twoDigitYear, outsideYears, beforeRange, afterRange };
+    enum class Verdict {
+        date,
+        notADate,
+        noSuchDay,
+        twoDigitYear,
+        outsideYears,
+        beforeRange,
+        afterRange
+    };
     struct Reading {
         Verdict verdict;
         std::optional<DateValue> date; // for date, beforeRange and afterRange
@@ -37,7 +45,11 @@ public:
     std::string localeForm(DateValue day) const;
 
 private:
-    enum class Field { day, month, year };
+    enum class Field {
+        day,
+        month,
+        year
+    };
     struct Place {
         Field field;
         bool padded; // a day or month below 10 written with a leading zero; years have four digits

@@ -11,6 +11,9 @@
 // exception and passes on.
 class IException : public std::runtime_error {
 public:
-    explicit IException(const std::string& text) : std::runtime_error(text) { }
+    explicit IException(const std::string& text)
+        : std::runtime_error(text)
+    {
+    }
     std::string text() const { return what(); }
 };

@@ -26,7 +26,10 @@ public:
         , m_max { std::max(corner.x, corner.x + size.width), std::max(corner.y, corner.y + size.height) }
     {
     }
-    constexpr IRectangle(int x, int y, int width, int height) : IRectangle(IPoint { x, y }, ISize { width, height }) { }
+    constexpr IRectangle(int x, int y, int width, int height)
+        : IRectangle(IPoint { x, y }, ISize { width, height })
+    {
+    }
 
     constexpr IPoint minimum() const { return m_min; }
     constexpr IPoint maximum() const { return m_max; }

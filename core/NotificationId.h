@@ -9,7 +9,10 @@ class NotificationId {
 public:
     constexpr NotificationId() = default;
     // `uniqueText` must outlive every use of the id; give each id its own array.
-    constexpr explicit NotificationId(const char* uniqueText) : m_text(uniqueText) { }
+    constexpr explicit NotificationId(const char* uniqueText)
+        : m_text(uniqueText)
+    {
+    }
 
     constexpr bool isNull() const { return m_text == nullptr; }
     std::string_view text() const { return m_text ? std::string_view(m_text) : std::string_view(); }

@@ -11,7 +11,10 @@
 class SizeScale {
 public:
     constexpr SizeScale() = default;
-    explicit SizeScale(double factor) : m_factor(std::max(1.0, factor)) { }
+    explicit SizeScale(double factor)
+        : m_factor(std::max(1.0, factor))
+    {
+    }
 
     double factor() const { return m_factor; }
     int operator()(int designed) const { return static_cast<int>(std::lround(designed * m_factor)); }

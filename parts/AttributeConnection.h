@@ -19,7 +19,7 @@ public:
 
     struct End {
         NotificationId changeId; // null: only the null id makes the link copy
-        Transfer transfer;       // empty: nothing to copy in this direction
+        Transfer transfer; // empty: nothing to copy in this direction
     };
 
     AttributeConnection(Source& source, Target& target, End forward, End back)

@@ -31,6 +31,8 @@ struct GridPlace {
 };
 
 // Day buttons in creation order (dayButton1 first) and the grid place each one takes.
+// Kept as laid out by hand.
+// clang-format off
 constexpr std::array<GridPlace, dayButtonCount> dayButtonPlaces { {
     { 1, 1 }, { 1, 2 }, { 1, 3 }, { 1, 4 }, { 1, 5 }, { 1, 6 }, { 1, 7 },
     { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 2, 6 }, { 2, 7 }, { 2, 1 },
@@ -40,6 +42,7 @@ constexpr std::array<GridPlace, dayButtonCount> dayButtonPlaces { {
     { 5, 2 }, { 5, 3 }, { 5, 4 }, { 5, 5 }, { 5, 6 }, { 5, 7 }, { 5, 1 },
     { 6, 2 },
 } };
+// clang-format on
 
 constexpr GridPlace placeOfButton(int button) { return dayButtonPlaces[static_cast<std::size_t>(button - 1)]; }
 

@@ -117,12 +117,14 @@ void Calendar::makeTitleLink()
 void Calendar::makeNavigationLinks()
 {
     // 113 to 120: every picture button re-enables the day buttons before it steps.
+    // clang-format off
     const std::pair<PictureButton*, int (CalCtrl::*)()> navigation[] = {
         { m_prevMonthButton, nullptr }, { m_prevMonthButton, &CalCtrl::prevMonth },
         { m_nextMonthButton, nullptr }, { m_nextMonthButton, &CalCtrl::nextMonth },
         { m_prevYearButton, nullptr }, { m_nextYearButton, nullptr },
         { m_prevYearButton, &CalCtrl::prevYear }, { m_nextYearButton, &CalCtrl::nextYear },
     };
+    // clang-format on
     for (const auto& [button, step] : navigation) {
         if (step)
             m_parts.link<EventConnection<CalCtrl>>(*button, PushButton::buttonPressedId, *m_calCtrl, run(step));

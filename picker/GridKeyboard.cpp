@@ -17,7 +17,11 @@ namespace {
 using Key = IFrameWindow::KeyPress::Key;
 using Move = GridFocus::Move;
 
-enum class Shift { any, without, with };
+enum class Shift {
+    any,
+    without,
+    with
+};
 
 struct KeyMove {
     Key key;

@@ -18,7 +18,10 @@ class RangeLimits;
 class GridKeyboard {
 public:
     // Whether a day reached directly takes the focus, or only the Tab stop.
-    enum class Follow { focus, tabStopOnly };
+    enum class Follow {
+        focus,
+        tabStopOnly
+    };
 
     GridKeyboard(Calendar& calendar, const RangeLimits& limits);
 
@@ -49,7 +52,11 @@ public:
 private:
     // How the shown month is being stepped: by an arrow's own press (a click, or Space or
     // Enter on it), or by the grid's keys or the wheel, which press the arrows themselves.
-    enum class Stepping { byArrow, byKeys, byWheel };
+    enum class Stepping {
+        byArrow,
+        byKeys,
+        byWheel
+    };
 
     GridFocus gridFocus() const;
     // Presses `arrows`, then focuses `day` (or, should an arrow not have stepped, the

@@ -30,10 +30,12 @@ ChoiceList::ChoiceList(IWindow& anchor)
     m_handle->menu = new QMenu(window);
     // The keyboard goes back to the window the list popped up over, whatever the platform
     // makes of a closing popup.
-    QObject::connect(m_handle->menu, &QMenu::aboutToHide, window, [window = QPointer<QWidget>(window)] {
-        if (window && window->isVisible())
-            window->activateWindow();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        m_handle->menu, &QMenu::aboutToHide, window, [window = QPointer<QWidget>(window)] {
+            if (window && window->isVisible())
+                window->activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 ChoiceList::~ChoiceList()
@@ -54,10 +56,12 @@ ChoiceList& ChoiceList::setChoices(const std::vector<std::string>& texts)
         action->setCheckable(true);
         group->addAction(action);
         // Queued: the choice is told once the menu has closed and its event is done.
-        QObject::connect(action, &QAction::triggered, menu, [this, index] {
-            m_chosen = static_cast<int>(index);
-            signal(choiceMadeId);
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            action, &QAction::triggered, menu, [this, index] {
+                m_chosen = static_cast<int>(index);
+                signal(choiceMadeId);
+            },
+            Qt::QueuedConnection);
         m_handle->actions.push_back(action);
     }
     return *this;

@@ -110,7 +110,8 @@ std::string CommandLine::misplacedValue(int argc, const char* const* argv) const
         const std::string_view argument = argv[i];
         if (argument == "--")
             break;
-        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1
+                                                                                              : 0;
         const std::size_t equals = std::min(argument.find('='), argument.size());
         const std::string_view name = argument.substr(dashes, equals - dashes);
         const Option* own = ownOption(name);
@@ -140,7 +141,8 @@ std::vector<std::string> CommandLine::toolkitArguments(int argc, const char* con
     std::vector<std::string> arguments { argc > 0 ? argv[0] : "" };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1
+                                                                                              : 0;
         const std::size_t equals = std::min(argument.find('='), argument.size());
         const std::string_view name = argument.substr(dashes, equals - dashes);
         if (const Option* own = ownOption(name)) {

@@ -12,7 +12,7 @@ class CommandLine {
 public:
     struct Option {
         std::vector<std::string> names; // "name" for --name, "n" for -n; the first one is its name
-        std::string valueName;          // empty for a switch
+        std::string valueName; // empty for a switch
         std::string description;
     };
 

@@ -48,7 +48,10 @@ public:
     std::string shortDate(DateValue day) const;
 
 private:
-    explicit DateLocale(std::string name) : m_name(std::move(name)) { }
+    explicit DateLocale(std::string name)
+        : m_name(std::move(name))
+    {
+    }
 
     std::string m_name;
 };

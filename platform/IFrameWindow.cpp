@@ -45,7 +45,8 @@ IFrameWindow::KeyPress toKeyPress(const QKeyEvent& event)
         { Qt::Key_Return, Key::enter }, { Qt::Key_Enter, Key::enter }, { Qt::Key_Escape, Key::escape } };
     const auto found = keys.find(event.key());
     const bool quit = event.key() == Qt::Key_Q && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    const Key key = quit ? Key::quit : found == keys.end() ? Key::other : found->second;
+    const Key key = quit ? Key::quit : found == keys.end() ? Key::other
+                                                           : found->second;
     const int code = event.key();
     char character = 0;
     if (code >= Qt::Key_0 && code <= Qt::Key_9)

@@ -28,7 +28,20 @@ public:
 
     // A key pressed in the frame that none of its controls took.
     struct KeyPress {
-        enum class Key { left, right, up, down, pageUp, pageDown, home, end, enter, escape, quit, other };
+        enum class Key {
+            left,
+            right,
+            up,
+            down,
+            pageUp,
+            pageDown,
+            home,
+            end,
+            enter,
+            escape,
+            quit,
+            other
+        };
         Key key;
         bool shift;
         bool control { false };
@@ -81,7 +94,6 @@ public:
     // whatever has the focus.
     IFrameWindow& announce(const std::string& text);
     std::string lastAnnouncement() const { return m_lastAnnouncement; }
-
 
     // Delete this object once its window has been destroyed and the current event handled.
     IFrameWindow& setAutoDeleteObject(bool autoDelete = true);

@@ -31,7 +31,10 @@ QColor toQt(Color color)
 // The desktop: parent of every frame, with the primary screen's size and no widget.
 class DesktopWindow final : public IWindow {
 public:
-    DesktopWindow() : IWindow(0, nullptr, nullptr, {}, nullptr) { }
+    DesktopWindow()
+        : IWindow(0, nullptr, nullptr, {}, nullptr)
+    {
+    }
 };
 } // namespace
 
@@ -41,7 +44,10 @@ const NotificationId IWindow::windowDestroyedId { windowDestroyedText };
 // Guards the widget: Qt deletes children with their parent, and this object may outlive it.
 class IWindow::Handle {
 public:
-    explicit Handle(QWidget* widget) : widget(widget) { }
+    explicit Handle(QWidget* widget)
+        : widget(widget)
+    {
+    }
     QPointer<QWidget> widget;
     QPointer<QWidget> retired;
     bool showPending { false };

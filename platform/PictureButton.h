@@ -6,7 +6,12 @@
 class PictureButton : public PushButton {
 public:
     // The built-in pictures by number.
-    enum Picture : unsigned char { previousYear = 0, nextYear = 4, nextMonth = 9, previousMonth = 10 };
+    enum Picture : unsigned char {
+        previousYear = 0,
+        nextYear = 4,
+        nextMonth = 9,
+        previousMonth = 10
+    };
 
     PictureButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect);
 

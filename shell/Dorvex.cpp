@@ -34,7 +34,6 @@ constexpr char selectDateText[] = "Select Date";
 constexpr char dateCaption[] = "MM-DD-YY";
 constexpr char yyyymmddCaption[] = "YYYYMMDD";
 
-
 // Reads one of the held calendar's date texts.
 Dorvex::DateCopy::Argument heldCalendars(std::string (Calendar::*text)() const)
 {

@@ -70,7 +70,8 @@ Invocation Invocation::read(int argc, const char* const* argv)
 
     std::optional<DateValue> first, last;
     const std::pair<const char*, std::optional<DateValue>*> dateOptions[] = {
-        { "date", &invocation.date }, { "min", &first }, { "max", &last } };
+        { "date", &invocation.date }, { "min", &first }, { "max", &last }
+    };
     for (const auto& [name, into] : dateOptions) {
         if (!line.isSet(name))
             continue;

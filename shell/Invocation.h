@@ -11,7 +11,12 @@
 
 // What the command line asks of the program.
 struct Invocation {
-    enum class Mode { window, pick, help, version };
+    enum class Mode {
+        window,
+        pick,
+        help,
+        version
+    };
 
     Mode mode { Mode::window };
     // With --pick: the day to open on (today when none), how to print the chosen day and the

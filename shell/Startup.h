@@ -31,4 +31,5 @@ std::unique_ptr<Dorvex> buildMainWindow(const std::optional<std::string>& title 
 // shows it and runs the event loop. Returns 0 when the main window has closed, 1 when the
 // user cancelled after a failure. Only IException is offered for retry; anything else
 // passes on.
-int startUp(Application& application, const MainWindowBuilder& build = [] { return buildMainWindow(); });
+int startUp(
+    Application& application, const MainWindowBuilder& build = [] { return buildMainWindow(); });

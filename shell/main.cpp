@@ -19,7 +19,8 @@ constexpr char iconResource[] = ":/icons/org.dorvex.Dorvex.png";
 
 int fail(ExitCode code, const std::string& line)
 {
-    std::cerr << "dorvex: " << line << '\n' << std::flush;
+    std::cerr << "dorvex: " << line << '\n'
+              << std::flush;
     return code;
 }
 
@@ -62,8 +63,7 @@ int main(int argc, char** argv)
         try {
             DateValue::today();
         } catch (const IException& error) {
-            return fail(exitUsage, filled(translated("main", "today's date cannot be shown (%1); give one with --date."),
-                { error.text() }));
+            return fail(exitUsage, filled(translated("main", "today's date cannot be shown (%1); give one with --date."), { error.text() }));
         }
     }
     // The calendar's locale and the printed day's, one and the same: --locale's; without it

@@ -12,7 +12,10 @@
 // blank buttons: a cell that shows no day is no button to a screen reader.
 class GroupAccessible final : public QAccessibleWidget {
 public:
-    explicit GroupAccessible(GroupWidget* group) : QAccessibleWidget(group, QAccessible::Grouping) { }
+    explicit GroupAccessible(GroupWidget* group)
+        : QAccessibleWidget(group, QAccessible::Grouping)
+    {
+    }
 
     int childCount() const override { return static_cast<int>(offered().size()); }
     QAccessibleInterface* child(int index) const override

@@ -29,7 +29,8 @@ public:
 private:
     static constexpr char name[] = "dorvex-announcement";
 
-    explicit Announcement(QWidget* frame) : QWidget(frame)
+    explicit Announcement(QWidget* frame)
+        : QWidget(frame)
     {
         setObjectName(name);
         setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -11,7 +11,13 @@
 // colour: a theme's icons come in the theme's own grey, which may vanish on its buttons.
 class ArrowPicture {
 public:
-    enum Shape { none, left, right, doubleLeft, doubleRight };
+    enum Shape {
+        none,
+        left,
+        right,
+        doubleLeft,
+        doubleRight
+    };
 
     // Centred in `area`, in proportion to it, so it grows with the button.
     static void paint(QPainter& painter, const QRectF& area, Shape shape, const QColor& colour)

@@ -40,7 +40,11 @@ protected:
 private:
     static constexpr char name[] = "dorvex-disable-on-focus-out";
 
-    explicit DisableOnFocusOut(QWidget& widget) : QObject(&widget) { setObjectName(name); }
+    explicit DisableOnFocusOut(QWidget& widget)
+        : QObject(&widget)
+    {
+        setObjectName(name);
+    }
     // Found by name: without the meta-object compiler a cast would take any child.
     static QObject* pending(const QWidget& widget)
     {

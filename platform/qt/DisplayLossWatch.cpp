@@ -16,7 +16,10 @@
 namespace {
 DisplayLossWatch* current = nullptr;
 
-enum class WindowSystem { x, wayland };
+enum class WindowSystem {
+    x,
+    wayland
+};
 
 // What the toolkit's platform plugins say just before they end the program.
 constexpr struct {

@@ -65,9 +65,9 @@ std::string PlatformStartGuard::failureLine(const std::string& fatal) const
     for (const std::string& said : m_said) {
         if (said.find("Could not find the Qt platform plugin") != std::string::npos) {
             const std::string name = quotedName(said);
-            tried.emplace_back(name, name == "wayland"
-                    ? translated("PlatformStartGuard", "its plugin, in Debian's qt6-wayland, is not installed")
-                    : translated("PlatformStartGuard", "its plugin is not installed"));
+            tried.emplace_back(name,
+                name == "wayland" ? translated("PlatformStartGuard", "its plugin, in Debian's qt6-wayland, is not installed")
+                                  : translated("PlatformStartGuard", "its plugin is not installed"));
         } else if (said.find("Could not load the Qt platform plugin") != std::string::npos) {
             tried.emplace_back(quotedName(said), pendingReason.empty() ? translated("PlatformStartGuard", "its plugin did not start") : pendingReason);
             pendingReason.clear();
@@ -76,9 +76,10 @@ std::string PlatformStartGuard::failureLine(const std::string& fatal) const
         }
     }
     if (tried.empty())
-        tried.emplace_back(m_platform, !pendingReason.empty() ? pendingReason
-                : !fatal.empty()                                 ? firstLine(fatal)
-                                                                 : translated("PlatformStartGuard", "it did not start"));
+        tried.emplace_back(m_platform,
+            !pendingReason.empty() ? pendingReason
+                : !fatal.empty()   ? firstLine(fatal)
+                                   : translated("PlatformStartGuard", "it did not start"));
     // The toolkit's own reasons stay in its words; around them the line is the user's language.
     std::string line = m_program + ": ";
     for (std::size_t i = 0; i < tried.size(); ++i) {

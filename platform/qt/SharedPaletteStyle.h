@@ -60,8 +60,7 @@ private:
             if (!m_option)
                 return;
             const QPalette* shared = style.sharedLook(m_option->palette);
-            if (!shared || (shared->isCopyOf(m_option->palette)
-                               && shared->currentColorGroup() == m_option->palette.currentColorGroup())) {
+            if (!shared || (shared->isCopyOf(m_option->palette) && shared->currentColorGroup() == m_option->palette.currentColorGroup())) {
                 m_option = nullptr;
                 return;
             }

@@ -69,8 +69,7 @@ TEST(CalCtrl, CompareFirstSettersSignalOnlyOnChangeAlwaysSignalSettersEveryTime)
     calCtrl.setMonthName("May");
     calCtrl.setSelectedyyyymmddString("20261201");
     calCtrl.setSelectedyyyymmddString("20261201");
-    EXPECT_EQ(c.spy.texts(), (Texts { "CalCtrl::monthName", "CalCtrl::monthName", "CalCtrl::selectedyyyymmddString",
-                                 "CalCtrl::selectedyyyymmddString" }));
+    EXPECT_EQ(c.spy.texts(), (Texts { "CalCtrl::monthName", "CalCtrl::monthName", "CalCtrl::selectedyyyymmddString", "CalCtrl::selectedyyyymmddString" }));
 }
 
 TEST(CalCtrl, MonthNamesAreCentredInNineColumns)
@@ -150,9 +149,9 @@ TEST_P(MonthLayout, PutsTheDaysInTheirCellsAndBlanksTheRest)
 
 INSTANTIATE_TEST_SUITE_P(CalCtrl, MonthLayout,
     testing::Values(LayoutCase { 2015, 2, 1, 28 }, // 28 days from a Sunday
-        LayoutCase { 2000, 1, 7, 31 },             // 31 days from a Saturday
-        LayoutCase { 2000, 4, 7, 30 },             // 30 days from a Saturday
-        LayoutCase { 2004, 2, 1, 29 },             // leap February from a Sunday
+        LayoutCase { 2000, 1, 7, 31 }, // 31 days from a Saturday
+        LayoutCase { 2000, 4, 7, 30 }, // 30 days from a Saturday
+        LayoutCase { 2004, 2, 1, 29 }, // leap February from a Sunday
         LayoutCase { 2026, 12, 3, 31 }));
 
 struct StepCase {

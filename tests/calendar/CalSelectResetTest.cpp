@@ -15,8 +15,7 @@ TEST(CalSelect, SignalsOnlyWhenThePressedDayChanges)
     calSelect.setCalSelectedDay("7");
     calSelect.setCalSelectedDay("7");
     calSelect.setCalSelectedDay("8");
-    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "CalSelect::readyId", "CalSelect::calSelectedDay",
-                               "CalSelect::calSelectedDay" }));
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "CalSelect::readyId", "CalSelect::calSelectedDay", "CalSelect::calSelectedDay" }));
     EXPECT_EQ(calSelect.calSelectedDay(), "8");
 }
 

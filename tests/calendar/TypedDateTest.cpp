@@ -71,6 +71,7 @@ const LocaleCase localeCases[] = {
             { "00.03.1985", noDay, {} },
             { "19851314", noDay, {} },
             { "31.04.85", noDay, {} }, // no April has a 31st, whatever the century
+
             // Outside the range, or the calendar's years.
             { "31.12.1949", before, Date { 1949, 12, 31 } },
             { "01.01.2031", after, Date { 2031, 1, 1 } },

@@ -23,7 +23,7 @@ TEST(Contrast, RatiosAreThoseOfTheWcagFormulaWhicheverColourComesFirst)
         { navy, white, 16.01 },
         { orange, navy, 3.51 },
         { orange, black, 4.60 },
-        { navy, black, 1.31 },  // a navy canvas beside a black button face
+        { navy, black, 1.31 }, // a navy canvas beside a black button face
         { orange, darkFace, 2.27 },
         { midGrey, white, 4.48 }, // just under the text figure
         { { 204, 204, 204 }, navy, 9.97 },

@@ -156,8 +156,7 @@ TEST(Notifier, WorkLeftForAfterDeliveriesRunsAsTheOutermostReturnsInOrder)
         });
     };
     part.signal(ping);
-    EXPECT_EQ(log, (std::vector<std::string> { "A:Test::ping", "B:Test::pong", "first", "third", "B:Test::ping",
-                       "second", "fourth" }));
+    EXPECT_EQ(log, (std::vector<std::string> { "A:Test::ping", "B:Test::pong", "first", "third", "B:Test::ping", "second", "fourth" }));
 
     log.clear();
     NotifierBase::afterDeliveries([&] { log.push_back("between deliveries"); });
@@ -216,8 +215,7 @@ TEST(Notifier, AnObserverWatchingForOneIdStillHearsTheNullIdAndDeletion)
         part.signal(NotificationId());
         log.push_back("--");
     }
-    EXPECT_EQ(log, (std::vector<std::string> { "W:Test::pong", "N:Test::ping", "W:Test::ping", "N:", "W:", "--",
-                       "N:NotifierBase::deletingId", "W:NotifierBase::deletingId" }));
+    EXPECT_EQ(log, (std::vector<std::string> { "W:Test::pong", "N:Test::ping", "W:Test::ping", "N:", "W:", "--", "N:NotifierBase::deletingId", "W:NotifierBase::deletingId" }));
 }
 
 TEST(Notifier, ManyObserversKeepTheirOrderWhetherTheyWatchForOneIdOrAll)
@@ -242,9 +240,7 @@ TEST(Notifier, ManyObserversKeepTheirOrderWhetherTheyWatchForOneIdOrAll)
     };
 
     part.signal(ping);
-    EXPECT_EQ(log, (std::vector<std::string> { "0:Test::ping", "1:Test::ping", "0:Test::pong", "2:Test::pong",
-                       "3:Test::pong", "5:Test::pong", "6:Test::pong", "8:Test::pong", "9:Test::pong", "11:Test::pong",
-                       "3:Test::ping", "6:Test::ping", "7:Test::ping", "9:Test::ping", "10:Test::ping" }));
+    EXPECT_EQ(log, (std::vector<std::string> { "0:Test::ping", "1:Test::ping", "0:Test::pong", "2:Test::pong", "3:Test::pong", "5:Test::pong", "6:Test::pong", "8:Test::pong", "9:Test::pong", "11:Test::pong", "3:Test::ping", "6:Test::ping", "7:Test::ping", "9:Test::ping", "10:Test::ping" }));
 }
 
 static_assert(!std::is_copy_constructible_v<NotifierBase>);

@@ -111,7 +111,8 @@ TEST_F(Connections, AnArgumentLinkHandsOverTheSourceTextAndIgnoresAnEmptyVariabl
 
     Variable variable;
     variable.enableNotification();
-    ArgumentConnection<Variable, Control> fromVariable(variable, click, field,
+    ArgumentConnection<Variable, Control> fromVariable(
+        variable, click, field,
         [](Variable& v) { return v.value; }, [](Control& target, const std::string& text) { target.setText(text); });
     fromVariable.wire();
     variable.value = "ignored";

@@ -105,8 +105,8 @@ TEST(KeyboardMainWindow, SelectDateHasTheFocusAndEnterOpensACalendarOnToday)
 struct KeyCase {
     int year, month, day; // today, where the calendar opens and the focus starts
     std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
-    const char* focused;   // the day focused afterwards, as a screen reader names it
-    const char* gridName;  // the month shown afterwards
+    const char* focused; // the day focused afterwards, as a screen reader names it
+    const char* gridName; // the month shown afterwards
 };
 
 TEST(KeyboardCalendar, KeysMoveTheFocusAcrossDaysMonthsAndYears)
@@ -131,8 +131,7 @@ TEST(KeyboardCalendar, KeysMoveTheFocusAcrossDaysMonthsAndYears)
         // Nothing leaves 1 January 1000 to 31 December 9999.
         { 1000, 1, 1, { { Qt::Key_Left, none }, { Qt::Key_Up, none }, { Qt::Key_PageUp, none }, { Qt::Key_PageUp, shift } },
             "Wednesday 1 January 1000, today", "January 1000" },
-        { 9999, 12, 31, { { Qt::Key_Right, none }, { Qt::Key_Down, none }, { Qt::Key_PageDown, none },
-            { Qt::Key_PageDown, shift } }, "Friday 31 December 9999, today", "December 9999" },
+        { 9999, 12, 31, { { Qt::Key_Right, none }, { Qt::Key_Down, none }, { Qt::Key_PageDown, none }, { Qt::Key_PageDown, shift } }, "Friday 31 December 9999, today", "December 9999" },
         { 9999, 12, 28, { { Qt::Key_Down, none } }, "Tuesday 28 December 9999, today", "December 9999" },
     };
     for (const KeyCase& c : cases) {
@@ -286,7 +285,8 @@ TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
     const Calendar& calendar = keys.open();
     const std::pair<const IWindow*, const char*> arrows[] = {
         { &calendar.prevMonthButton(), "Previous month" }, { &calendar.nextMonthButton(), "Next month" },
-        { &calendar.prevYearButton(), "Previous year" }, { &calendar.nextYearButton(), "Next year" } };
+        { &calendar.prevYearButton(), "Previous year" }, { &calendar.nextYearButton(), "Next year" }
+    };
     for (const auto& [arrow, name] : arrows) {
         EXPECT_EQ(nameOf(*arrow), name);
         EXPECT_TRUE(arrow->widget()->toolTip().startsWith(name)) << name;
@@ -295,7 +295,8 @@ TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
 
     const std::pair<const TextField*, const StaticText*> fields[] = {
         { &keys.mainWindow->dateField(), &keys.mainWindow->dateLabel() },
-        { &keys.mainWindow->yyyymmddField(), &keys.mainWindow->yyyymmddLabel() } };
+        { &keys.mainWindow->yyyymmddField(), &keys.mainWindow->yyyymmddLabel() }
+    };
     for (const auto& [field, caption] : fields) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field->widget());
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), caption->text());

@@ -182,8 +182,7 @@ TEST(CalendarWindow, RepublishesOnlyItsOwnControllersDateNotifications)
     EXPECT_TRUE(spy.entries.empty());
 
     first->calCtrl().setSelectedDay("7");
-    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "Calendar::CalDateString", "Calendar::CalDateSelected",
-                               "Calendar::CalyyyymmddString" }));
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "Calendar::CalDateString", "Calendar::CalDateSelected", "Calendar::CalyyyymmddString" }));
     EXPECT_EQ(spy.entries[0].notifier, static_cast<NotifierBase*>(first.get()));
     EXPECT_EQ(spy.count(Calendar::readyId), 0) << "registered after initializePart";
 }

@@ -219,14 +219,15 @@ TEST(Catalogs, TheRulesFindEachKindOfFault)
     };
     for (const auto& c : cases) {
         const std::vector<std::string> found = faults({ "xx", c.messages });
-        EXPECT_EQ(found.size(), 1u) << c.fault << "\n" << joined(found);
-        EXPECT_TRUE(!found.empty() && found.front().find(c.fault) != std::string::npos) << c.fault << "\n" << joined(found);
+        EXPECT_EQ(found.size(), 1u) << c.fault << "\n"
+                                    << joined(found);
+        EXPECT_TRUE(!found.empty() && found.front().find(c.fault) != std::string::npos) << c.fault << "\n"
+                                                                                        << joined(found);
     }
     const std::vector<std::string> none = faults({ "xx",
         { one("Calendar", "Shift+Page Up", "Umschalt+Bild auf"), one("Calendar", "Page Up", "Bild auf"),
             one("Invocation", "--min %1 lies after --max %2.", "--max %2 est antérieur à --min %1."),
-            one("MessageBox", "&Cancel", "キャンセル(&C)"), one("main", "today's date cannot be shown (%1); give one with --date.",
-                                                           "bugünün tarihi gösterilemiyor (%1); --date ile bir tarih verin.") } });
+            one("MessageBox", "&Cancel", "キャンセル(&C)"), one("main", "today's date cannot be shown (%1); give one with --date.", "bugünün tarihi gösterilemiyor (%1); --date ile bir tarih verin.") } });
     EXPECT_TRUE(none.empty()) << joined(none);
 }
 

@@ -64,7 +64,7 @@ TEST(PictureButton, ThePictureNumberChoosesTheArrowAndRightToLeftTurnsIt)
         const int leftEnd = drawnInColumn(image, first);
         const int rightEnd = drawnInColumn(image, last);
         EXPECT_EQ(leftEnd < rightEnd, c.pointsLeft) << leftEnd << " pixels at the left end, " << rightEnd
-                                                     << " at the right";
+                                                    << " at the right";
     }
 }
 

@@ -58,8 +58,7 @@ TEST_F(Factory, TheVariableSignalsTwiceOnEverySetAndWatchesOnce)
     Calendar* calendar = create();
     variable.setValue(calendar);
     variable.setValue(calendar);
-    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "", "PartVariableBase::variableValueId", "",
-                               "PartVariableBase::variableValueId" }));
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "", "PartVariableBase::variableValueId", "", "PartVariableBase::variableValueId" }));
     EXPECT_EQ(variable.watched().size(), 1u);
     EXPECT_EQ(variable.heldPart(), calendar);
     EXPECT_FALSE(calendar->isClosed()) << "setting the held calendar again releases nothing";

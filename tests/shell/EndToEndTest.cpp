@@ -184,8 +184,7 @@ TEST_F(EndToEnd, PressingADayFillsBothFieldsAndClosesTheCalendar)
     pickDay(calendar, 14);
     EXPECT_EQ(mainWindow->dateField().text(), "02-14-15");
     EXPECT_EQ(mainWindow->yyyymmddField().text(), "20150214");
-    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "Calendar::CalDateString", "Calendar::CalDateSelected",
-                               "Calendar::CalyyyymmddString", "IWindow::windowDestroyed" }));
+    EXPECT_EQ(spy.texts(), (std::vector<std::string> { "Calendar::CalDateString", "Calendar::CalDateSelected", "Calendar::CalyyyymmddString", "IWindow::windowDestroyed" }));
     EXPECT_TRUE(calendar.isClosed());
     EXPECT_EQ(mainWindow->calendarVariable().heldPart(), nullptr);
 

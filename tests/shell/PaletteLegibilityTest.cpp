@@ -240,7 +240,8 @@ TEST(PaletteLegibility, EveryMarkPictureAndTextStandsOutUnderLightDarkAndHighCon
                 EXPECT_GE(m.ratio, m.minimum) << window << ": " << m.what;
                 // In the test report (--gtest_output), for the record of what was measured.
                 std::string key = std::string(row.name) + "." + window + "." + m.what;
-                std::replace_if(key.begin(), key.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; }, '_');
+                std::replace_if(
+                    key.begin(), key.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; }, '_');
                 char ratio[16];
                 std::snprintf(ratio, sizeof ratio, "%.2f", m.ratio);
                 RecordProperty(key, ratio);

@@ -45,7 +45,8 @@ struct Scenario {
         };
     }
 
-    Scenario(int failures, std::vector<MessageBox::Response> answers) : failures(failures)
+    Scenario(int failures, std::vector<MessageBox::Response> answers)
+        : failures(failures)
     {
         MessageBox::setScript([this, answers](const std::string& text) {
             messages.push_back(text);
@@ -128,7 +129,7 @@ TEST(StartUp, AWindowFromAFailedAttemptIsNeverShown)
 TEST(StartUp, OtherFailuresAreNotOfferedForRetry)
 {
     Scenario scenario(0, {});
-    const MainWindowBuilder broken = [] () -> std::unique_ptr<Dorvex> { throw std::logic_error("bug"); };
+    const MainWindowBuilder broken = []() -> std::unique_ptr<Dorvex> { throw std::logic_error("bug"); };
     EXPECT_THROW(startUp(Application::current(), broken), std::logic_error);
     EXPECT_TRUE(scenario.messages.empty());
 }

@@ -16,7 +16,16 @@
 // the list of months. Each is one step, whatever is open at the time: any order of them can
 // happen, so a field or the list can be left half done by any other.
 struct CalendarInput {
-    enum class Kind { key, typed, wheel, clickCell, clickArrow, clickMonthName, clickYear, clickListEntry };
+    enum class Kind {
+        key,
+        typed,
+        wheel,
+        clickCell,
+        clickArrow,
+        clickMonthName,
+        clickYear,
+        clickListEntry
+    };
     static constexpr int arrowCount = 4; // previous and next month, previous and next year
     static constexpr int listEntryCount = 12;
     // The wheel turns over the middle of the grid, a cell that always holds a day.

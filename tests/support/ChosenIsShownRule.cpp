@@ -85,7 +85,7 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
         return "the year reads \"" + calendar.yearLabel().text() + "\" under the days of " + said(laidOut);
     if (calendar.yearLabel().isVisible() == calendar.yearChooser().isOpen())
         return calendar.yearChooser().isOpen() ? "the year's label shows over the open year's field"
-                                       : "the year's label is hidden with no year's field open";
+                                               : "the year's label is hidden with no year's field open";
     // An open year's field never holds a whole year of the range that is not shown.
     if (const NumberField* field = calendar.yearChooser().field(); calendar.yearChooser().isOpen() && field) {
         const std::string typed = field->text();

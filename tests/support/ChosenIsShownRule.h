@@ -39,7 +39,11 @@ public:
 private:
     // What the input may choose: nothing, exactly the date shown, or (a click that closed a
     // popup) that date or nothing.
-    enum class Outcome { nothing, exactly, exactlyOrNothing };
+    enum class Outcome {
+        nothing,
+        exactly,
+        exactlyOrNothing
+    };
     std::optional<std::string> checkWindow(const CalendarDriver& driver) const;
 
     DateRange m_range;
