@@ -138,7 +138,10 @@ BENCHMARK(openCalendar_ours)->Name("open calendar, first frame/ours")->Unit(benc
 BENCHMARK(openCalendar_peer)->Name("open calendar, first frame/peer")->Unit(benchmark::kMicrosecond);
 BENCHMARK(openCalendarWithPrompt_ours)
     ->Name("open calendar with a prompt of n characters, first frame and its end")
-    ->Arg(100)->Arg(3000)->Arg(131072)->Unit(benchmark::kMillisecond);
+    ->Arg(100)
+    ->Arg(3000)
+    ->Arg(131072)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(monthStep_ours)->Name("month step with repaint/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(monthStep_peer)->Name("month step with repaint/peer")->Unit(benchmark::kMicrosecond);
 BENCHMARK(layout_ours)->Name("month layout, 120 links, no windows/ours");

@@ -146,7 +146,8 @@ int SpacingSqueeze::Axis::operator()(int designed) const
 
 namespace {
 // Only controls of one size that touch, end to end, are kept of one size: the cells of a grid.
-template <class Span> std::vector<Span> sideBySide(std::vector<Span> spans)
+template <class Span>
+std::vector<Span> sideBySide(std::vector<Span> spans)
 {
     std::map<int, std::vector<const Span*>> groups;
     for (const Span& span : spans) {

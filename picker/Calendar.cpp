@@ -71,7 +71,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
 Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect,
     CalendarGeometry geometry, Style style, const std::string& title)
     : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner, withClient(rect, geometry.clientSize()), style,
-          title)
+        title)
     , m_todayDate(DateValue::today())
     , m_locale(DateLocale::current())
     , m_geometry(std::move(geometry))

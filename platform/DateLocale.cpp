@@ -57,7 +57,7 @@ std::optional<DateLocale> DateLocale::named(const std::string& name)
     if (QLocale(known.language(), known.territory()).script() != known.script()) {
         return DateLocale((QLocale::languageToCode(known.language()) + '_' + QLocale::scriptToCode(known.script()) + '_'
             + QLocale::territoryToCode(known.territory()))
-                .toStdString());
+                              .toStdString());
     }
     return DateLocale(known.name().toStdString());
 }

@@ -119,7 +119,7 @@ std::optional<DateLocale> calendarOf(const QLocale& reading)
 {
     return DateLocale::named((QLocale::languageToCode(reading.language()) + '_' + QLocale::scriptToCode(reading.script())
         + '_' + QLocale::territoryToCode(reading.territory()))
-            .toStdString());
+                                 .toStdString());
 }
 
 // The names that serve `name` as it is: as given, or with no codeset or UTF-8's as

@@ -99,7 +99,7 @@ Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IR
 Dorvex::Dorvex(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect,
     const SpacingSqueeze& squeeze, Style style, const std::string& title)
     : IFrameWindow(classWindowId(partWindowId, windowId), parent, owner,
-          squeeze.squeezes() ? withClient(rect, squeeze(clientSize)) : rect, style, title)
+        squeeze.squeezes() ? withClient(rect, squeeze(clientSize)) : rect, style, title)
 {
     partWindowId = classWindowId(partWindowId, windowId);
     Canvas& canvas = m_parts.make<Canvas>(clientWindowId, this, this);

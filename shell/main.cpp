@@ -93,7 +93,8 @@ int main(int argc, char** argv)
     // take the chosen one. Where the user's cannot serve both ends, the program says which it
     // takes and goes on; a window system that cannot start has said its own line by now.
     if (!localeWarning.empty())
-        std::cerr << "dorvex: " << localeWarning << '\n' << std::flush;
+        std::cerr << "dorvex: " << localeWarning << '\n'
+                  << std::flush;
     datesLocale.use();
     // Every window grows with the desktop's font, and enough for the texts of the language.
     IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
