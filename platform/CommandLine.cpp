@@ -19,6 +19,7 @@ namespace {
 const char* const toolkitValueOptions[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
     "qwindowicon", "qwindowtitle", "display", "style", "stylesheet", "name", "session" };
 const char* const toolkitSwitches[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
+const char* const refusedToolkitOptions[] = { "geometry", "qwindowgeometry" };
 
 // Arguments are bytes, not text: Latin-1 carries every byte there and back unchanged.
 QString fromBytes(const char* bytes)
@@ -82,8 +83,16 @@ void CommandLine::parse(int argc, const char* const* argv)
     if (!parser.parse(arguments)) {
         // The parser's own text repeats the argument raw; name it as every message does.
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            throw IException(filled(translated("CommandLine", "Unknown option %1."), { quotedForMessage(toBytes(unknown.constFirst())) }));
+        if (!unknown.isEmpty()) {
+            const std::string name = toBytes(unknown.constFirst());
+            for (const char* refused : refusedToolkitOptions) {
+                if (name == refused) {
+                    throw IException(filled(translated("CommandLine", "%1 is not supported: the windows keep their size and place themselves."),
+                        { quotedForMessage("-" + name) }));
+                }
+            }
+            throw IException(filled(translated("CommandLine", "Unknown option %1."), { quotedForMessage(name) }));
+        }
         if (const std::string valueError = misplacedValue(argc, argv); !valueError.empty())
             throw IException(valueError);
         throw IException(parser.errorText().toStdString());

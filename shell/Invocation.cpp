@@ -147,7 +147,7 @@ std::string Invocation::usage()
             "Exit status:\n"
             "  0  done; with --pick, the chosen day was written\n"
             "  1  --pick ended without a day (Escape, or the window closed)\n"
-            "  2  a wrong option or value, or no window could be shown\n"
+            "  2  a wrong option or value, no window could be shown, or the window system went away\n"
             "  3  the output could not be written (with --pick: a day was chosen but is lost)\n");
 }
 

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 غير مدعوم: تحتفظ النوافذ بحجمها وتحدد مواضعها بنفسها.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>خيار غير معروف %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Exit status:
 حالة الخروج:
   0  تم؛ مع --pick كُتب اليوم المختار
   1  انتهى --pick دون يوم (Escape، أو أُغلقت النافذة)
-  2  خيار أو قيمة خاطئة، أو تعذّر عرض أي نافذة
+  2  خيار أو قيمة خاطئة، أو تعذّر عرض أي نافذة، أو انقطع الاتصال بنظام النوافذ
   3  تعذّرت كتابة المخرجات (مع --pick: اختير يوم لكنه فُقد)
 </translation>
     </message>

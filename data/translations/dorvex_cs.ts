@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 není podporováno: okna si zachovávají svou velikost a umisťují se sama.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Neznámý přepínač %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Vlastní přepínače Qt, například -platform offscreen nebo -display :1, fung
 Návratový kód:
   0  hotovo; s --pick byl vybraný den vypsán
   1  --pick skončil bez dne (Escape nebo zavření okna)
-  2  chybný přepínač nebo hodnota, nebo nešlo zobrazit žádné okno
+  2  chybný přepínač nebo hodnota, nešlo zobrazit žádné okno, nebo se ztratilo spojení s okenním systémem
   3  výstup nešlo zapsat (s --pick: den byl vybrán, ale je ztracen)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 wird nicht unterstützt: Die Fenster behalten ihre Größe und platzieren sich selbst.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Unbekannte Option %1.</translation>
     </message>
@@ -237,7 +241,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -245,7 +249,7 @@ Qts eigene Optionen, etwa -platform offscreen oder -display :1, wirken wie in je
 Rückgabewert:
   0  fertig; mit --pick wurde der gewählte Tag ausgegeben
   1  --pick endete ohne Tag (Escape, oder das Fenster wurde geschlossen)
-  2  eine falsche Option oder ein falscher Wert, oder es konnte kein Fenster gezeigt werden
+  2  eine falsche Option oder ein falscher Wert, es konnte kein Fenster gezeigt werden, oder die Verbindung zum Fenstersystem ging verloren
   3  die Ausgabe konnte nicht geschrieben werden (mit --pick: ein Tag wurde gewählt, ist aber verloren)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 no se admite: las ventanas mantienen su tamaño y se colocan solas.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Opción desconocida %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Las opciones propias de Qt, como -platform offscreen o -display :1, funcionan co
 Estado de salida:
   0  hecho; con --pick, se escribió el día elegido
   1  --pick terminó sin un día (Esc, o se cerró la ventana)
-  2  una opción o un valor incorrectos, o no se pudo mostrar ninguna ventana
+  2  una opción o un valor incorrectos, no se pudo mostrar ninguna ventana, o se perdió la conexión con el sistema de ventanas
   3  no se pudo escribir la salida (con --pick: se eligió un día, pero se ha perdido)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 n&apos;est pas pris en charge : les fenêtres gardent leur taille et se placent d&apos;elles-mêmes.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Option inconnue %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Les options propres à Qt, comme -platform offscreen ou -display :1, fonctionnen
 Code de sortie :
   0  terminé ; avec --pick, le jour choisi a été écrit
   1  --pick s&apos;est terminé sans jour (Échap, ou la fenêtre a été fermée)
-  2  une option ou une valeur erronée, ou aucune fenêtre n&apos;a pu être affichée
+  2  une option ou une valeur erronée, aucune fenêtre n&apos;a pu être affichée, ou la connexion au système de fenêtres a été perdue
   3  la sortie n&apos;a pas pu être écrite (avec --pick : un jour a été choisi, mais il est perdu)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 אינו נתמך: החלונות שומרים על גודלם וממקמים את עצמם.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>אפשרות לא מוכרת %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Exit status:
 מצב יציאה:
   0  הושלם; עם --pick, היום שנבחר נכתב
   1  --pick הסתיים בלי יום (Escape, או שהחלון נסגר)
-  2  אפשרות או ערך שגויים, או שלא ניתן היה להציג חלון
+  2  אפשרות או ערך שגויים, לא ניתן היה להציג חלון, או שהחיבור למערכת החלונות אבד
   3  לא ניתן היה לכתוב את הפלט (עם --pick: נבחר יום, אך הוא אבד)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 non è supportato: le finestre mantengono le loro dimensioni e si posizionano da sole.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Opzione sconosciuta %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Le opzioni proprie di Qt, come -platform offscreen o -display :1, funzionano com
 Stato di uscita:
   0  fatto; con --pick, il giorno scelto è stato scritto
   1  --pick è terminato senza un giorno (Esc, o la finestra è stata chiusa)
-  2  un&apos;opzione o un valore errati, o non è stato possibile mostrare alcuna finestra
+  2  un&apos;opzione o un valore errati, non è stato possibile mostrare alcuna finestra, o si è persa la connessione al sistema di finestre
   3  impossibile scrivere l&apos;output (con --pick: un giorno è stato scelto, ma è andato perso)
 </translation>
     </message>

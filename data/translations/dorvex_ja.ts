@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 には対応していません。ウィンドウは大きさを保ち、位置も自分で決めます。</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>不明なオプション %1 です。</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Exit status:
 終了ステータス:
   0  完了。--pick では選んだ日が出力された
   1  --pick が日を選ばずに終了した (Escape、またはウィンドウが閉じられた)
-  2  オプションか値が誤っている、またはウィンドウを表示できなかった
+  2  オプションか値が誤っている、ウィンドウを表示できなかった、またはウィンドウシステムとの接続が切れた
   3  出力を書き込めなかった (--pick では日が選ばれたが失われた)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1은(는) 지원되지 않습니다. 창은 크기를 유지하고 위치를 스스로 정합니다.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>알 수 없는 옵션 %1입니다.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Exit status:
 종료 상태:
   0  완료. --pick에서는 선택한 날짜를 출력함
   1  --pick이 날짜 없이 끝남(Escape 또는 창이 닫힘)
-  2  잘못된 옵션이나 값, 또는 창을 표시할 수 없음
+  2  잘못된 옵션이나 값, 창을 표시할 수 없음, 또는 창 시스템과의 연결이 끊김
   3  출력을 쓸 수 없음(--pick에서는 날짜를 선택했지만 잃어버림)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 wordt niet ondersteund: de vensters houden hun grootte en plaatsen zichzelf.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Onbekende optie %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ De eigen opties van Qt, zoals -platform offscreen of -display :1, werken als in 
 Afsluitstatus:
   0  klaar; met --pick is de gekozen dag geschreven
   1  --pick eindigde zonder dag (Escape, of het venster werd gesloten)
-  2  een verkeerde optie of waarde, of er kon geen venster worden getoond
+  2  een verkeerde optie of waarde, er kon geen venster worden getoond, of de verbinding met het venstersysteem ging verloren
   3  de uitvoer kon niet worden geschreven (met --pick: er is een dag gekozen, maar die is verloren)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 nie jest obsługiwane: okna zachowują swój rozmiar i same ustalają swoje położenie.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Nieznana opcja %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Własne opcje Qt, takie jak -platform offscreen lub -display :1, działają jak 
 Kod wyjścia:
   0  gotowe; z --pick wybrany dzień został wypisany
   1  --pick zakończył się bez dnia (Escape lub zamknięcie okna)
-  2  błędna opcja lub wartość albo nie można było pokazać okna
+  2  błędna opcja lub wartość, nie można było pokazać okna albo utracono połączenie z systemem okien
   3  nie można było zapisać wyjścia (z --pick: dzień został wybrany, ale przepadł)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 não é suportado: as janelas mantêm seu tamanho e se posicionam sozinhas.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Opção desconhecida %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ As opções próprias do Qt, como -platform offscreen ou -display :1, funcionam 
 Status de saída:
   0  concluído; com --pick, o dia escolhido foi escrito
   1  --pick terminou sem um dia (Escape, ou a janela foi fechada)
-  2  uma opção ou um valor errado, ou nenhuma janela pôde ser mostrada
+  2  uma opção ou um valor errado, nenhuma janela pôde ser mostrada, ou a conexão com o sistema de janelas foi perdida
   3  a saída não pôde ser escrita (com --pick: um dia foi escolhido, mas se perdeu)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 не поддерживается: окна сохраняют свой размер и сами выбирают своё положение.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Неизвестный параметр %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Exit status:
 Код завершения:
   0  готово; с --pick выбранный день выведен
   1  --pick завершился без выбора дня (Escape или окно закрыто)
-  2  неверный параметр или значение, либо не удалось показать окно
+  2  неверный параметр или значение, не удалось показать окно, либо потеряно соединение с оконной системой
   3  не удалось записать вывод (с --pick: день был выбран, но потерян)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 stöds inte: fönstren behåller sin storlek och placerar sig själva.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Okänd flagga %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Qt:s egna flaggor, som -platform offscreen eller -display :1, fungerar som i all
 Slutstatus:
   0  klart; med --pick skrevs den valda dagen ut
   1  --pick avslutades utan dag (Escape, eller fönstret stängdes)
-  2  en felaktig flagga eller ett felaktigt värde, eller inget fönster kunde visas
+  2  en felaktig flagga eller ett felaktigt värde, inget fönster kunde visas, eller anslutningen till fönstersystemet bröts
   3  utdata kunde inte skrivas (med --pick: en dag valdes men har gått förlorad)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 desteklenmiyor: pencereler boyutlarını korur ve kendi konumlarını kendileri belirler.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Bilinmeyen seçenek %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Qt&apos;nin kendi seçenekleri, örneğin -platform offscreen ya da -display :1,
 Çıkış durumu:
   0  tamam; --pick ile seçilen gün yazıldı
   1  --pick gün seçilmeden bitti (Escape ya da pencere kapatıldı)
-  2  yanlış bir seçenek ya da değer, ya da hiçbir pencere gösterilemedi
+  2  yanlış bir seçenek ya da değer, hiçbir pencere gösterilemedi ya da pencere sistemiyle bağlantı koptu
   3  çıktı yazılamadı (--pick ile: bir gün seçildi ama kayboldu)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>%1 не підтримується: вікна зберігають свій розмір і самі обирають своє розташування.</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>Невідомий параметр %1.</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Exit status:
 Код завершення:
   0  готово; з --pick вибраний день виведено
   1  --pick завершився без вибору дня (Escape або вікно закрито)
-  2  неправильний параметр чи значення, або не вдалося показати вікно
+  2  неправильний параметр чи значення, не вдалося показати вікно, або втрачено з’єднання з віконною системою
   3  не вдалося записати вивід (з --pick: день було вибрано, але його втрачено)
 </translation>
     </message>

@@ -121,6 +121,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 is not supported: the windows keep their size and place themselves.</source>
+        <translation>不支持 %1：窗口保持自身大小，并自行确定位置。</translation>
+    </message>
+    <message>
         <source>Unknown option %1.</source>
         <translation>未知选项 %1。</translation>
     </message>
@@ -265,7 +269,7 @@ Qt&apos;s own options, such as -platform offscreen or -display :1, work as in an
 Exit status:
   0  done; with --pick, the chosen day was written
   1  --pick ended without a day (Escape, or the window closed)
-  2  a wrong option or value, or no window could be shown
+  2  a wrong option or value, no window could be shown, or the window system went away
   3  the output could not be written (with --pick: a day was chosen but is lost)
 </source>
         <translation>
@@ -273,7 +277,7 @@ Qt 自身的选项，如 -platform offscreen 或 -display :1，与在任何 Qt �
 退出状态：
   0  完成；使用 --pick 时，已输出所选日期
   1  --pick 结束时未选择日期（Escape，或窗口被关闭）
-  2  选项或值有误，或无法显示窗口
+  2  选项或值有误、无法显示窗口，或与窗口系统的连接已断开
   3  无法写入输出（使用 --pick 时：已选择日期，但已丢失）
 </translation>
     </message>

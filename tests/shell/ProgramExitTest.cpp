@@ -113,6 +113,10 @@ TEST(ProgramExit, MessagesComeInTheUsersLanguageOrThatOfLocale)
         { "", "--bogus --locale de", "dorvex: Unbekannte Option 'bogus'." },
         { "LC_ALL=ja_JP.UTF-8", "--bogus", "dorvex: 不明なオプション 'bogus' です。'dorvex --help' を参照してください。\n" },
         { "LC_ALL=fi_FI.UTF-8", "--bogus", "dorvex: Unknown option 'bogus'." }, // no catalog: English
+        // The toolkit's geometry is refused for what it is, not as an unknown option.
+        { "", "-geometry 300x200+10+10", "dorvex: '-geometry' is not supported: the windows keep their size and place themselves." },
+        { "LC_ALL=de_DE.UTF-8", "--pick --qwindowgeometry=300x200",
+            "dorvex: '-qwindowgeometry' wird nicht unterstützt: Die Fenster behalten ihre Größe und platzieren sich selbst." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + " " + c.arguments);
