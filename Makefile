@@ -41,7 +41,7 @@ check-install: package
 # Checks on a real X server with a window manager, driven by real X input. Each is a CTest
 # test, in a session of its own, of the build tree tools/session-checks (the plain `make test`
 # never meets them): after `make check-x`, `ctest --test-dir $(BUILD)/session-checks -R a11y`
-# runs one. Two sessions side by side: the memory check alone takes as long as the rest.
+# runs one. Two sessions side by side: the memory check alone outlasts all the others together.
 X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils dbus at-spi2-core python3-pyatspi xtrace
 # What Debian desktops hand a Qt 6 program: the gtk3 platform theme and its fonts and themes,
 # qt6ct; xwd takes the screenshots.

@@ -12,10 +12,10 @@ import re
 import pyatspi
 
 from dorvexcheck import session
-from dorvexcheck.atspi import ENTRY_ROLES, box, day_button, entry, focused, focused_on, frame, label, named, \
-    showing, spoken, text_of, walk
+from dorvexcheck.atspi import ENTRY_ROLES, box, day_button, entry_holding, focused, frame, label, named, showing, \
+    spoken, text_of, walk
 from dorvexcheck.report import expect, verdict
-from dorvexcheck.waits import expect_soon, wait_for
+from dorvexcheck.waits import expect_keyboard_on, expect_soon, wait_for
 from dorvexcheck.xinput import click, key, type_text
 
 german = {"LC_ALL": "de_DE.UTF-8", "LANGUAGE": ""}
@@ -26,34 +26,23 @@ menu_item_roles = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi
 shown = []
 
 
-def focus_on(calendar, name):
-    """The keyboard reaches the day whose name starts with `name`."""
-    expect_soon(lambda: focused_on(calendar, name), f"the keyboard on {name!r}")
-
-
-def holding(root, text, name="Date"):
-    """The entry named `name`, once it holds `text`."""
-    field = entry(root, name)
-    return field if field is not None and text_of(field) == text else None
-
-
 def typed_date(app, calendar):
     key("1")
-    field = wait_for(lambda: holding(calendar, "1"), "an entry named 'Date' holding '1'")
+    field = wait_for(lambda: entry_holding(calendar, "1"), "an entry named 'Date' holding '1'")
     month = months.month_name[datetime.date.today().month]
     expect(f"the first digit opens the entry named 'Date', holding it, with the keyboard, in place of {month!r}",
            field.getState().contains(pyatspi.STATE_FOCUSED) and label(calendar, month) is None)
     type_text("985-03-14")
     wait_for(lambda: text_of(field) == "1985-03-14", "the entry to hold 1985-03-14")
     key("Return")
-    focus_on(calendar, "Thursday 14 March 1985")
+    expect_keyboard_on(calendar, "Thursday 14 March 1985")
     expect("the entry has closed", not showing(field))
     key("Return")
 
 
 def wrong_date(app, calendar):
     type_text("2026-02-30")
-    field = wait_for(lambda: holding(calendar, "2026-02-30"), "the entry to hold 2026-02-30")
+    field = wait_for(lambda: entry_holding(calendar, "2026-02-30"), "the entry to hold 2026-02-30")
     key("Return")
     problem = wait_for(lambda: field.description if "2026-02-30" in field.description else None,
                        "the entry's description to name 2026-02-30")
@@ -64,7 +53,7 @@ def wrong_date(app, calendar):
     expect_soon(lambda: any(node.getRole() == pyatspi.ROLE_NOTIFICATION and node.name == problem for node in shown),
                 f"a notification announcing {problem!r}", 5)
     key("Escape")
-    focus_on(calendar, "Thursday 17 December 2026")
+    expect_keyboard_on(calendar, "Thursday 17 December 2026")
     expect("Escape closes the entry, shows the month name again and keeps the calendar",
            not showing(field) and label(calendar, "December") is not None and showing(frame(app, "Current Date")))
     key("Escape")
@@ -79,7 +68,7 @@ def month_list(app, calendar):
     expect(f"the menu {menu.name!r} lists the twelve months: {names}",
            menu.name == "Months" and names == list(months.month_name[1:]))
     click(next(item for item in items if item.name == "March"))
-    focus_on(calendar, "Tuesday 17 March 2026")
+    expect_keyboard_on(calendar, "Tuesday 17 March 2026")
     expect("the menu has closed", not showing(menu))
     key("Return")
 
@@ -95,7 +84,7 @@ def year_field(app, calendar):
            field.getRole() in (pyatspi.ROLE_SPIN_BUTTON, *ENTRY_ROLES))
     type_text("1985")
     key("Return")
-    focus_on(calendar, "Tuesday 17 December 1985")
+    expect_keyboard_on(calendar, "Tuesday 17 December 1985")
     key("Return")
 
 
@@ -114,7 +103,7 @@ def year_stepped_then_undone(app, calendar):
     key("Up")
     expect_soon(lambda: named(calendar, "December 2027"), "Up in the year's field to show the next year, December 2027")
     key("Escape")
-    focus_on(calendar, "Thursday 17 December 2026")
+    expect_keyboard_on(calendar, "Thursday 17 December 2026")
     expect("Escape undoes the step", named(calendar, "December 2026") is not None)
     key("Return")
 
@@ -122,7 +111,7 @@ def year_stepped_then_undone(app, calendar):
 def to_today(app, calendar):
     today = datetime.date.today()
     key("ctrl+Home")
-    focus_on(calendar, spoken(today, today))
+    expect_keyboard_on(calendar, spoken(today, today))
     key("Return")
 
 
@@ -168,9 +157,9 @@ def with_prompt(app, calendar):
 
 def german_typed(app, calendar):
     type_text("14.03.1985")
-    wait_for(lambda: holding(calendar, "14.03.1985", "Datum"), "the entry to hold 14.03.1985")
+    wait_for(lambda: entry_holding(calendar, "14.03.1985", "Datum"), "the entry to hold 14.03.1985")
     key("Return")
-    focus_on(calendar, "Donnerstag, 14. März 1985")
+    expect_keyboard_on(calendar, "Donnerstag, 14. März 1985")
     key("Return")
 
 

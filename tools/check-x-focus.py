@@ -10,34 +10,29 @@ import datetime
 import pyatspi
 
 from dorvexcheck import session
-from dorvexcheck.atspi import box, entry, focused, focused_on, frame, named, spoken, text_of
+from dorvexcheck.atspi import box, entry, focused, frame, named, spoken, text_of
 from dorvexcheck.report import case, expect, verdict
-from dorvexcheck.waits import expect_soon, holds, wait_for
+from dorvexcheck.waits import expect_keyboard_on, holds, wait_for
 from dorvexcheck.xinput import click, click_at, key, wheel
-
-
-def focus_on(calendar, name):
-    """The keyboard reaches the day whose name starts with `name`."""
-    expect_soon(lambda: focused_on(calendar, name), f"the keyboard on {name!r}")
 
 
 def two_notches_down(app, calendar):
     wheel(calendar, 2)
-    focus_on(calendar, "Sunday 28 February 2027")
+    expect_keyboard_on(calendar, "Sunday 28 February 2027")
     key("Return")
 
 
 def one_notch_up(app, calendar):
     wheel(calendar, -1)
-    focus_on(calendar, "Monday 30 November 2026")
+    expect_keyboard_on(calendar, "Monday 30 November 2026")
     key("Return")
 
 
 def next_month_then_left(app, calendar):
     click(named(calendar, "Next month", pyatspi.ROLE_PUSH_BUTTON))
-    focus_on(calendar, "Sunday 17 January 2027")
+    expect_keyboard_on(calendar, "Sunday 17 January 2027")
     key("Left")
-    focus_on(calendar, "Saturday 16 January 2027")
+    expect_keyboard_on(calendar, "Saturday 16 January 2027")
     key("Return")
 
 
@@ -47,7 +42,7 @@ def blank_cell(app, calendar):
     click_at(first.x - first.width // 2, first.y + first.height // 2)
     expect("a click on a blank cell leaves the calendar open",
            holds(0.5, lambda: frame(app, "Current Date") is not None))
-    focus_on(calendar, "Thursday 17 December 2026")
+    expect_keyboard_on(calendar, "Thursday 17 December 2026")
     key("Return")
 
 
@@ -65,7 +60,7 @@ def main_window(app):
     today = datetime.date.today()
     kept = month_on(month_on(today))
     wheel(calendar, 2)
-    focus_on(calendar, spoken(kept, today))
+    expect_keyboard_on(calendar, spoken(kept, today))
     key("Return")
     wait_for(lambda: frame(app, "Current Date") is None, "the calendar to close")
     fields = {caption: text_of(entry(main, caption)) for caption in ("MM-DD-YY", "YYYYMMDD")}

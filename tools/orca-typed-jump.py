@@ -8,15 +8,10 @@ Orca is started with its debug file line-buffered (dorvexcheck.session).
 import subprocess
 
 from dorvexcheck import session
-from dorvexcheck.atspi import application, entry, focused, frame, text_of
+from dorvexcheck.atspi import application, entry, entry_holding, focused, frame
 from dorvexcheck.report import case, verdict
 from dorvexcheck.waits import TimedOut, wait_for
 from dorvexcheck.xinput import key, type_text
-
-
-def holding(root, text):
-    field = entry(root, "Date")
-    return field is not None and text_of(field) == text
 
 
 def on_day(cal, name):
@@ -38,10 +33,10 @@ def main():
         """Its first digit opens the entry, which Orca names before the rest goes in; then Enter."""
         heard = len(session.spoken_lines(log))
         key(date[0])
-        wait_for(lambda: holding(cal, date[0]), f"the entry named 'Date' holding {date[0]!r}")
+        wait_for(lambda: entry_holding(cal, date[0]), f"the entry named 'Date' holding {date[0]!r}")
         await_speech(log, "Date", heard)
         type_text(date[1:])
-        wait_for(lambda: holding(cal, date), f"the entry to hold {date}")
+        wait_for(lambda: entry_holding(cal, date), f"the entry to hold {date}")
         heard = len(session.spoken_lines(log))
         key("Return")
         return heard  # what Orca had said before Enter

@@ -84,6 +84,12 @@ def entry(root, name):
     return None
 
 
+def entry_holding(root, text, name="Date"):
+    """The showing text field named `name`, once it holds `text`."""
+    field = entry(root, name)
+    return field if field is not None and text_of(field) == text else None
+
+
 def day_button(root, name):
     """The day button named `name`, today's too."""
     for node in walk(root):

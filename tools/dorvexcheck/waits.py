@@ -3,6 +3,7 @@ import time
 
 from gi.repository import GLib
 
+from .atspi import focused_on
 from .report import Failed
 
 DEADLINE = 10.0
@@ -46,6 +47,11 @@ def expect_soon(find, what, seconds=DEADLINE):
     found = wait_for(find, what, seconds)
     print(f"ok: {what}", flush=True)
     return found
+
+
+def expect_keyboard_on(root, name, seconds=DEADLINE):
+    """The keyboard reaches the control of `root` whose name starts with `name`."""
+    return expect_soon(lambda: focused_on(root, name), f"the keyboard on {name!r}", seconds)
 
 
 def holds(seconds, condition):
