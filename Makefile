@@ -47,34 +47,27 @@ check-install: package
 	@sh tools/install-deps.sh desktop-file-utils appstream lintian
 	bash tools/check-install.sh $(BUILD)
 
-# Checks on a real X server with a window manager, driven by real X input.
+# Checks on a real X server with a window manager, driven by real X input. Each is a CTest
+# test, in a session of its own, of the build tree tools/session-checks (the plain `make test`
+# never meets them): after `make check-x`, `ctest --test-dir $(BUILD)/session-checks -R a11y`
+# runs one. Two sessions side by side: the memory check alone outlasts all the others together.
 X_PACKAGES = xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils dbus at-spi2-core python3-pyatspi xtrace
 # What Debian desktops hand a Qt 6 program: the gtk3 platform theme and its fonts and themes,
 # qt6ct; xwd takes the screenshots.
 DESKTOP_LOOK_PACKAGES = qt6-gtk-platformtheme fonts-cantarell gnome-themes-extra qt6ct x11-apps
+CHECK_JOBS ?= 2
+SESSION_CHECKS = cmake -S tools/session-checks -B $(BUILD)/session-checks -DDORVEX_BUILD=$(abspath $(BUILD)) && \
+	cd $(BUILD)/session-checks && ctest --output-on-failure --no-tests=error -j $(CHECK_JOBS)
 check-x: build
-	@sh tools/install-deps.sh $(X_PACKAGES)
-	bash tools/with-x-session.sh bash tools/check-x-windows.sh $(BUILD)
-	bash tools/with-x-session.sh bash tools/check-pick.sh $(BUILD)
-	bash tools/with-x-session.sh bash tools/check-x-lost-display.sh $(BUILD)
-	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-a11y.py $(BUILD)/dorvex
-	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-focus.py $(BUILD)/dorvex
+	@sh tools/install-deps.sh $(X_PACKAGES) $(DESKTOP_LOOK_PACKAGES)
 	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG
-	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-direct.py $(BUILD)/dorvex
-	bash tools/with-x-session.sh --screen 2560x800 bash tools/check-x-placement.sh $(BUILD)
-	bash tools/with-x-session.sh --screen 1280x800 bash tools/check-x-scale.sh $(BUILD)
-	bash tools/with-x-session.sh --screen 1280x800 --a11y /usr/bin/python3 tools/check-x-long-prompt.py $(BUILD)/dorvex
-	bash tools/with-x-session.sh --screen 640x480 bash tools/check-x-small-screen.sh $(BUILD)
-	bash tools/with-x-session.sh bash tools/check-x-memory.sh $(BUILD)
-	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-locale.py $(BUILD)/dorvex
-	@sh tools/install-deps.sh $(DESKTOP_LOOK_PACKAGES)
-	bash tools/with-x-session.sh --a11y /usr/bin/python3 tools/check-x-colours.py $(BUILD)/dorvex
+	$(SESSION_CHECKS) -L x11
 
 # A native Wayland session: headless weston, the program driven through AT-SPI.
 WAYLAND_PACKAGES = weston qt6-wayland dbus at-spi2-core python3-pyatspi
 check-wayland: build
 	@sh tools/install-deps.sh $(WAYLAND_PACKAGES)
-	bash tools/with-wayland-session.sh /usr/bin/python3 tools/check-wayland.py $(BUILD)/dorvex
+	$(SESSION_CHECKS) -L wayland
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
 # the count of suppressed leaks stays off stderr, where the tests read a program's one line.

@@ -15,13 +15,15 @@ import datetime
 import os
 import struct
 import subprocess
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-check = __import__("check-a11y")
-pyatspi = check.pyatspi
-expect, wait_for, walk, frame, focused, key = check.expect, check.wait_for, check.walk, check.frame, check.focused, check.key
+import pyatspi
+
+from dorvexcheck import controls, session
+from dorvexcheck.atspi import box, focused, frame, walk
+from dorvexcheck.report import Failed, case, expect, fail, verdict
+from dorvexcheck.waits import wait_for
+from dorvexcheck.xinput import key
 
 TEXT, NON_TEXT = 4.5, 3.0
 # Pixels a text or a picture must reach, so anti-aliased edges alone do not pass.
@@ -83,11 +85,6 @@ def showing(root, role):
             if node.getRole() == role and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def box(node):
-    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return extents.x, extents.y, extents.width, extents.height
-
-
 def luminance(rgb):
     def linear(channel):
         v = channel / 255
@@ -110,7 +107,7 @@ class Screenshot:
         size, self.width, self.height = header[0], header[4], header[5]
         byte_order, bits, self.stride, colours = header[7], header[11], header[12], header[19]
         if bits not in (24, 32):
-            raise SystemExit(f"FAIL: the screenshot has {bits} bits a pixel; 24 or 32 expected")
+            raise Failed(f"the screenshot has {bits} bits a pixel; 24 or 32 expected")
         self.bytes = bits // 8
         self.little = byte_order == 0
         self.data = data[size + 12 * colours:]
@@ -159,8 +156,7 @@ def record(setting, window, what, value, minimum):
     values = measured[(setting, window)]
     values[what] = min(value, values.get(what, value))
     if value < minimum:
-        check.expect(f"{setting}, {window}: {what} is {value:.2f}:1, below {minimum}:1", False)
-        print(f"FAIL: {setting}, {window}: {what} is {value:.2f}:1, below {minimum}:1", flush=True)
+        fail(f"{setting}, {window}: {what} is {value:.2f}:1, below {minimum}:1")
 
 
 def measure_calendar(setting, window, calendar):
@@ -203,19 +199,6 @@ def measure_calendar(setting, window, calendar):
             record(setting, window, "label text", shot.standout(box(label), canvas, TEXT_PIXELS), TEXT)
 
 
-def needed_rooms(environment):
-    """What each text the windows show needs, in its control's font, under this desktop, as the
-    program measures it (tools/ControlTable.cpp): text -> (width, height)."""
-    tool = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "tools", "dorvex_controls")
-    lines = subprocess.run([tool, "--texts"], capture_output=True, text=True, check=True, timeout=30,
-                           env=dict(os.environ, **environment)).stdout.splitlines()
-    rooms = {}
-    for line in lines:
-        text, width, height = line.split("\t")
-        rooms[text] = max(rooms.get(text, (0, 0)), (int(width), int(height)))
-    return rooms
-
-
 def shown_text(node):
     """The text a control shows, from its accessible name: a label's own, a day's number."""
     name = node.name.strip()
@@ -253,7 +236,7 @@ def measure_main_window(setting, main, dark):
 
 
 def main():
-    dorvex = sys.argv[1]
+    dorvex = session.program("tools/with-x-session.sh --a11y")
     for setting, variables, files, dark in SETTINGS:
         with tempfile.TemporaryDirectory() as home:
             config = os.path.join(home, ".config")
@@ -262,7 +245,6 @@ def main():
                 with open(os.path.join(config, path), "w") as out:
                     out.write(text)
             environment = dict(variables, HOME=home, XDG_CONFIG_HOME=config, LC_ALL="C.UTF-8", LANGUAGE="")
-            rooms = needed_rooms(environment)
 
             def main_mode(app):
                 main = wait_for(lambda: frame(app, "Calendar Application"), "the main window")
@@ -285,18 +267,23 @@ def main():
                 measure_calendar(setting, "--pick", calendar)
                 key("Escape")
 
-            expect(f"{setting}: the main window ends with exit code 0",
-                   check.run([dorvex], environment, main_mode)[2] == 0)
-            expect(f"{setting}: --pick ends on Escape with exit code 1",
-                   check.run([dorvex, "--pick"], environment, pick_mode)[2] == 1)
+            # The room each text needs under this look, measured afresh in each case.
+            with case(f"{setting}: the main window"):
+                rooms = controls.rooms(dorvex, environment)
+                expect(f"{setting}: the main window ends with exit code 0",
+                       session.run([dorvex], environment, main_mode)[2] == 0)
+            with case(f"{setting}: --pick"):
+                rooms = controls.rooms(dorvex, environment)
+                expect(f"{setting}: --pick ends on Escape with exit code 1",
+                       session.run([dorvex, "--pick"], environment, pick_mode)[2] == 1)
 
     print("\nlowest contrast ratio measured (text needs 4.5, the rest 3):")
     kinds = sorted({what for values in measured.values() for what in values})
     print("setting | window | " + " | ".join(kinds))
     for (setting, window), values in measured.items():
         print(f"{setting} | {window} | " + " | ".join(f"{values[k]:.2f}" if k in values else "-" for k in kinds))
-    return 1 if check.failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())
