@@ -98,7 +98,7 @@ void work(Calendar& calendar, FuzzedDataProvider& bytes)
     }
     if (!rule.choices().empty()) {
         const std::optional<DateValue>& chosen = rule.choices().front();
-        check(chosen && mainWindow->yyyymmddField().text() == chosen->formatted(DateFormats::eightDigits),
+        check(chosen && mainWindow->window().yyyymmddField().text() == chosen->formatted(DateFormats::eightDigits),
             "the main window shows the date chosen");
     }
 }
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     OpenCalendars open;
     for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {
-        Calendar* current = mainWindow->calendarVariable().heldPart();
+        Calendar* current = mainWindow->window().calendarVariable().heldPart();
         switch (input.ConsumeIntegralInRange(0, 7)) {
         case 0:
             if (Calendar* made = mainWindow->clickSelectDate(); made && made != current)

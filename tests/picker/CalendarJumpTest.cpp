@@ -15,6 +15,7 @@
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
 #include "support/FactoryCalendar.h"
+#include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
 #include "support/Recorder.h"
 #include "support/ShowsMonth.h"
@@ -39,11 +40,12 @@
 
 namespace {
 
-// Where --pick opens in these tests: today, 17 December 2026.
+// Today in these tests, where --pick opens: 17 December 2026.
 const DateValue today(12, 17, 2026);
 
 TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(today);
     open.type("1");
     ASSERT_TRUE(open.calendar().typedDate().isOpen());
@@ -64,6 +66,7 @@ TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
 
 TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     struct Case {
         const char* typed;
         const char* named; // what the message must hold
@@ -76,7 +79,7 @@ TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        FactoryCalendar open(today, DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
+        FactoryCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
         open.type(c.typed);
         open.press(Qt::Key_Return);
         EXPECT_TRUE(open.calendar().typedDate().isOpen());
@@ -99,6 +102,7 @@ TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
 
 TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(today);
     open.type("19");
     ASSERT_TRUE(open.calendar().typedDate().isOpen());
@@ -141,6 +145,7 @@ private:
 
 TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     // A screen reader that hears of the typing before the focus follows the caret in silence,
     // and never says that an entry opened; one that hears of the focus first reads what the
     // entry holds then. The second time, the entry held the date typed before.
@@ -160,6 +165,7 @@ TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
 
 TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsAreOneLayout)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     // A reset, then the controller's layout: what the arrow's own press runs.
     std::vector<std::string> byArrow, byList;
     for (const bool useList : { false, true }) {
@@ -184,7 +190,7 @@ TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsA
     EXPECT_EQ(byList.front(), "calReset:CalReset::resetBttns");
     EXPECT_EQ(byList, byArrow);
 
-    FactoryCalendar open(today, DateValue(12, 17, 9026));
+    FactoryCalendar open(DateValue(12, 17, 9026));
     Recorder controller, reset;
     controller.startWatching(open.calendar().calCtrl());
     reset.startWatching(open.calendar().calReset());
@@ -199,7 +205,8 @@ TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsA
 
 TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
 {
-    FactoryCalendar open(today, DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
     click(open.calendar().monthLabel());
     ASSERT_TRUE(open.calendar().monthChooser().list() && open.calendar().monthChooser().list()->isOpen());
     const QMenu& list = *static_cast<QMenu*>(open.calendar().monthChooser().list()->widget());
@@ -228,7 +235,8 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
 
 TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
 {
-    FactoryCalendar open(today, DateValue(3, 31, 2024));
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(3, 31, 2024));
     click(open.calendar().yearLabel());
     ASSERT_TRUE(open.calendar().yearChooser().isOpen());
     EXPECT_TRUE(open.calendar().yearChooser().field()->hasFocus());
@@ -267,6 +275,7 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
 // day it pressed: of the month shown when the button went down.
 TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     const struct {
         const char* typed;
         const char* chosenMonth;
@@ -276,7 +285,7 @@ TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
     };
     for (const auto& typed : cases) {
         SCOPED_TRACE(typed.typed);
-        FactoryCalendar open(today, DateValue(3, 18, 1985));
+        FactoryCalendar open(DateValue(3, 18, 1985));
         click(open.calendar().yearLabel());
         open.type(typed.typed);
         const std::string pressed = open.calendar().buttonForCell(20).text();
@@ -290,9 +299,10 @@ TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
 // was shown as it was typed, a part of one is no year, and neither lays a month out then.
 TEST(YearField, TheWindowLosingTheKeyboardLaysNoMonthOut)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     for (const char* typed : { "1990", "199" }) {
         SCOPED_TRACE(typed);
-        FactoryCalendar open(today, DateValue(3, 18, 1985));
+        FactoryCalendar open(DateValue(3, 18, 1985));
         click(open.calendar().yearLabel());
         open.type(typed);
         const DateValue shown = open.calendar().calCtrl().date();
@@ -313,7 +323,8 @@ TEST(YearField, TheWindowLosingTheKeyboardLaysNoMonthOut)
 // and March 1985 begin on the same weekday, so the pressed day keeps its cell and the focus.
 TEST(DayPress, AMonthSteppedUnderAHeldButtonChoosesNothing)
 {
-    FactoryCalendar open(today, DateValue(2, 18, 1985));
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(2, 18, 1985));
     QWidget* day = QApplication::focusWidget();
     ASSERT_EQ(open.focusedDay(), "18 February 1985");
     QTest::mousePress(day, Qt::LeftButton);
@@ -327,7 +338,8 @@ TEST(DayPress, AMonthSteppedUnderAHeldButtonChoosesNothing)
 
 TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)
 {
-    FactoryCalendar open(today, DateValue(2, 29, 2024), DateRange { DateValue(6, 1, 2020), DateValue(12, 31, 2027) });
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(2, 29, 2024), DateRange { DateValue(6, 1, 2020), DateValue(12, 31, 2027) });
     click(open.calendar().yearLabel());
     open.type("2025");
     open.press(Qt::Key_Return);
@@ -345,19 +357,21 @@ TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)
 
 TEST(TodayKey, CtrlHomeShowsTodayOrTheNearestDayAllowed)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     {
-        FactoryCalendar open(today, DateValue(3, 14, 1985));
+        FactoryCalendar open(DateValue(3, 14, 1985));
         open.press(Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(open.focusedDay(), "17 December 2026");
         EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
     }
-    FactoryCalendar open(today, DateValue(3, 14, 1985), DateRange { DateValue(1, 1, 1980), DateValue(6, 30, 1990) });
+    FactoryCalendar open(DateValue(3, 14, 1985), DateRange { DateValue(1, 1, 1980), DateValue(6, 30, 1990) });
     open.press(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(open.focusedDay(), "30 June 1990");
 }
 
 TEST(WeekNumbers, EachRowShowsItsIsoWeekNamedForTheScreenReader)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(today);
     const int widthBefore = open.calendar().widget()->width();
     const IRectangle firstDay = open.calendar().buttonForCell(1).rect();
@@ -378,6 +392,7 @@ TEST(WeekNumbers, EachRowShowsItsIsoWeekNamedForTheScreenReader)
 
 TEST(Prompt, ThePromptWrapsAboveTheCalendarAndDescribesTheWindow)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(today);
     const QSize before = open.calendar().widget()->size();
     const std::string text = "Choose the day of the delivery. The depot is closed on Sundays and on public holidays.";
@@ -446,6 +461,7 @@ TEST(Prompt, ThePromptTakesWhatTheScreenLeavesAboveTheCalendar)
 // those lines and the margin, the lines filling their place: as before the prompt could scroll.
 TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     for (const std::size_t length : { std::size_t { 1 }, std::size_t { 100 }, std::size_t { 600 } }) {
         SCOPED_TRACE(length);
         FactoryCalendar open(today);
@@ -478,6 +494,7 @@ TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
 // wheel over the grid still steps the month. A screen reader still reads it whole.
 TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     for (const std::size_t length : { std::size_t { 1500 }, std::size_t { 3000 }, std::size_t { 131072 } }) {
         SCOPED_TRACE(length);
         FactoryCalendar open(today);
@@ -557,6 +574,7 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
 // key or chord is one, each typed character one, each click one.
 TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     using Input = std::function<void(CalendarDriver&)>;
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return Input([k, m](CalendarDriver& open) { open.press(k, m); });
@@ -629,7 +647,7 @@ TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
         EXPECT_EQ(row.keys.size(), row.keyCount);
         EXPECT_EQ(row.mouse.size(), row.mouseClicks + row.mouseTyped);
         for (const auto* inputs : { &row.keys, &row.mouse }) {
-            FactoryCalendar open(today, row.opensOn);
+            FactoryCalendar open(row.opensOn);
             for (const Input& input : *inputs) {
                 ASSERT_FALSE(open.calendar().isClosed()) << "closed before its last input";
                 input(open);

@@ -193,7 +193,7 @@ TEST(KeyboardMainWindow, CtrlQEndsTheProgramFromEitherWindow)
         MainWindowDriver keys;
         if (fromCalendar)
             keys.selectDateByKeyboard();
-        MainWindowDriver::press(Qt::Key_Q, Qt::ControlModifier);
+        pressFocused(Qt::Key_Q, Qt::ControlModifier);
         EXPECT_TRUE(keys->isClosed());
         EXPECT_EQ(Application::current().openFrameCount(), 0u);
     }
@@ -356,8 +356,8 @@ TEST(ScreenReader, TheChosenDayIsSaidWithSelectDateWhenTheFocusComesBack)
     const FixedToday fixedToday(2026, 12, 16);
     MainWindowDriver keys;
     keys.selectDateByKeyboard();
-    MainWindowDriver::press(Qt::Key_Up);
-    MainWindowDriver::press(Qt::Key_Return);
+    pressFocused(Qt::Key_Up);
+    pressFocused(Qt::Key_Return);
     settle();
     EXPECT_TRUE(keys->selectDateButton().hasFocus());
     EXPECT_EQ(keys->selectDateButton().accessibleDescription(), "Chosen: Wednesday 9 December 2026");

@@ -9,6 +9,7 @@
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
 #include "support/FactoryCalendar.h"
+#include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 class Picker {
 public:
     Picker(DateValue start, const DateRange& range)
-        : m_open(start, range.clamp(start), range)
+        : m_today(start.year(), start.month(), start.day())
+        , m_open(range.clamp(start), range)
         , m_rule(m_open.calendar(), range)
     {
     }
@@ -55,6 +57,7 @@ public:
     }
 
 private:
+    FixedToday m_today;
     FactoryCalendar m_open;
     ChosenIsShownRule m_rule;
 };

@@ -204,6 +204,11 @@ std::optional<DateValue> CalendarDriver::shownDate(int cell) const
     return DateValue(month, day, year);
 }
 
+PushButton& CalendarDriver::dayButton(DateValue day) const
+{
+    return m_calendar.buttonForCell(m_calendar.calCtrl().cellOf(day));
+}
+
 int CalendarDriver::shownMonth() const
 {
     if (!m_calendar.monthLabel().isVisible())

@@ -48,6 +48,8 @@ public:
     // name above the grid, the year below it. None for a blank cell, or labels that name no
     // month or year.
     std::optional<DateValue> shownDate(int cell) const;
+    // The day button where the grid lays out `day` of the month shown.
+    PushButton& dayButton(DateValue day) const;
     // The month the month's name names (1 to 12), and the year the year's label shows; 0
     // when they name none. A label hidden under the date entry or the year's field is read
     // as the month or year the grid lays out, which is what the fields are there to change.

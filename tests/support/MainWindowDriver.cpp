@@ -48,7 +48,7 @@ CalendarDriver& MainWindowDriver::selectDate()
 
 CalendarDriver& MainWindowDriver::selectDateByKeyboard()
 {
-    press(Qt::Key_Return);
+    pressFocused(Qt::Key_Return);
     return opened("Enter", true);
 }
 
@@ -61,12 +61,4 @@ CalendarDriver& MainWindowDriver::opened(const char* how, bool withKeyboard)
     if (withKeyboard && !driver.waitForKeyboard())
         throw std::runtime_error(std::string("the calendar ") + how + " opened never got the keyboard");
     return driver;
-}
-
-void MainWindowDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget* const target = QApplication::focusWidget();
-    if (!target)
-        throw std::runtime_error("nothing has the keyboard");
-    QTest::keyClick(target, key, modifiers);
 }

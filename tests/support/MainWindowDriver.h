@@ -2,8 +2,6 @@
 
 #include "support/CalendarDriver.h"
 
-#include <Qt>
-
 #include <memory>
 #include <optional>
 
@@ -28,8 +26,6 @@ public:
     // (by Enter, once that has the keyboard). Throws when none opened.
     CalendarDriver& selectDate();
     CalendarDriver& selectDateByKeyboard();
-    // A key as the control with the keyboard receives it, in whichever window has it.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void close();
 
 private:
