@@ -18,7 +18,10 @@ MainWindowDriver::MainWindowDriver()
 {
     m_window->show();
     // A window counts as active while a window it belongs to is; wait for the real thing.
-    (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window->widget(); });
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window->widget(); })) {
+        m_window->close();
+        throw std::runtime_error("the main window never got the keyboard");
+    }
 }
 
 MainWindowDriver::~MainWindowDriver()

@@ -8,8 +8,8 @@
 class Calendar;
 class Dorvex;
 
-// The main window as start-up builds it, shown and with the keyboard, worked as a user does;
-// closed when the object goes. Select Date opens a calendar, worked through CalendarDriver.
+// The main window as start-up builds it, shown and with the keyboard (or a throw), worked as
+// a user does; closed when the object goes. Select Date opens a calendar, worked through CalendarDriver.
 class MainWindowDriver {
 public:
     MainWindowDriver();
