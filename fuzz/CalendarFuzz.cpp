@@ -14,15 +14,14 @@
 #include "core/NotifierBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
-#include "platform/PushButton.h"
 #include "platform/TextField.h"
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
-#include "shell/Startup.h"
 #include "support/CalendarDriver.h"
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
-#include "support/MonthShape.h"
+#include "support/GridOracle.h"
+#include "support/MainWindowDriver.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -42,7 +41,7 @@ namespace {
 using namespace std::chrono;
 
 Application* application = nullptr;
-Dorvex* mainWindow = nullptr;
+MainWindowDriver* mainWindow = nullptr;
 
 // The calendars whose windows are open: a calendar leaves when its window is destroyed,
 // which may happen after the step that released it, and its object may go soon after.
@@ -83,17 +82,6 @@ void check(bool condition, const char* what)
     }
 }
 
-void checkShowsItsMonth(const Calendar& calendar)
-{
-    const DateValue shownDate = calendar.calCtrl().date();
-    const MonthShape shape = MonthShape::of(shownDate.year(), shownDate.month());
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        const PushButton& button = calendar.buttonForCell(cell);
-        check(button.text() == shape.cellText(cell), "cell text");
-        check(button.isEnabled() == shape.contains(cell), "cell enabled exactly when inside the month");
-    }
-}
-
 // One input to `calendar`, held to the rule; a chosen date is handed on to the main window.
 void work(Calendar& calendar, FuzzedDataProvider& bytes)
 {
@@ -110,7 +98,7 @@ void work(Calendar& calendar, FuzzedDataProvider& bytes)
     }
     if (!rule.choices().empty()) {
         const std::optional<DateValue>& chosen = rule.choices().front();
-        check(chosen && mainWindow->yyyymmddField().text() == chosen->formatted(DateFormats::eightDigits),
+        check(chosen && mainWindow->window().yyyymmddField().text() == chosen->formatted(DateFormats::eightDigits),
             "the main window shows the date chosen");
     }
 }
@@ -129,8 +117,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     setenv("TZ", "UTC", 1);
     tzset();
     application = new Application(*argc, *argv);
-    mainWindow = buildMainWindow().release();
-    mainWindow->show();
+    mainWindow = new MainWindowDriver; // kept for every run, as the program keeps it
     return 0;
 }
 
@@ -149,11 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     OpenCalendars open;
     for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {
-        Calendar* current = mainWindow->calendarVariable().heldPart();
+        Calendar* current = mainWindow->window().calendarVariable().heldPart();
         switch (input.ConsumeIntegralInRange(0, 7)) {
         case 0:
-            QTest::mouseClick(mainWindow->selectDateButton().widget(), Qt::LeftButton);
-            if (Calendar* made = mainWindow->calendarVariable().heldPart(); made && made != current)
+            if (Calendar* made = mainWindow->clickSelectDate(); made && made != current)
                 open.add(*made);
             break;
         case 1:
@@ -166,7 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         for (const Calendar* calendar : open.calendars) {
-            checkShowsItsMonth(*calendar);
+            if (const auto wrong = GridOracle::mismatch(*calendar)) {
+                std::fprintf(stderr, "invariant broken: the grid shows its month: %s\n", wrong->c_str());
+                std::abort();
+            }
             calendar->widget()->grab(); // painted as the screen would show it
         }
         QApplication::processEvents(); // closed calendars are released here

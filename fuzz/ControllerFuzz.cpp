@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "core/DateValue.h"
 #include "core/IException.h"
-#include "support/MonthShape.h"
+#include "support/GridOracle.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -33,12 +33,11 @@ void check(bool condition, const char* what)
 
 void checkLayout(const CalCtrl& calCtrl)
 {
-    const DateValue first = calCtrl.date();
-    check(first.day() == 1, "a layout leaves the date on the first");
-    const MonthShape shape = MonthShape::of(first.year(), first.month());
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell)
-        check(calCtrl.bttnTxt(cell) == shape.cellText(cell), "cell text");
-    check(calCtrl.yearString() == std::to_string(first.year()), "year text");
+    // Also that a layout leaves the date on the first.
+    if (const auto wrong = GridOracle::mismatch(calCtrl)) {
+        std::fprintf(stderr, "invariant broken: the layout shows its month: %s\n", wrong->c_str());
+        std::abort();
+    }
 }
 
 // Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.

@@ -1,5 +1,6 @@
 #include "calendar/CalCtrl.h"
 #include "support/FixedToday.h"
+#include "support/GridOracle.h"
 #include "support/MonthShape.h"
 #include "support/Recorder.h"
 
@@ -36,11 +37,10 @@ TEST_P(MonthSweep, EveryMonthFromYear1000To9999MatchesTheCalendar)
         const MonthShape shape = MonthShape::of(shown, firstDay);
         const unsigned monthIndex = static_cast<unsigned>(shown.month()) - 1;
 
-        bool ok = calCtrl.monthName() == paddedNames[monthIndex]
-            && calCtrl.yearString() == std::to_string(static_cast<int>(shown.year()));
+        const DateValue first(static_cast<int>(monthIndex) + 1, 1, static_cast<int>(shown.year()));
+        bool ok = calCtrl.monthName() == paddedNames[monthIndex] && calCtrl.date() == first && !GridOracle::mismatch(calCtrl);
         for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
             const bool inside = shape.contains(cell);
-            ok = ok && calCtrl.bttnTxt(cell) == shape.cellText(cell);
             ok = ok && spy.count(CalCtrl::calDisAId(cell)) == (inside || !CalCtrl::canLieOutsideMonth(cell) ? 0 : 1);
         }
         if (!ok && ++failures <= 5)

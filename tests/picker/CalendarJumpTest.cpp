@@ -14,11 +14,11 @@
 #include "platform/ScrollPane.h"
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
-#include "shell/DorvexCalendarFactoryFactory.h"
+#include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
-#include "support/MonthShape.h"
 #include "support/Recorder.h"
+#include "support/ShowsMonth.h"
 
 #include <gtest/gtest.h>
 
@@ -40,87 +40,33 @@
 
 namespace {
 
-// A calendar as --pick opens one on 17 December 2026, driven as a user would.
-struct OpenCalendar {
-    FixedToday today { 2026, 12, 17 };
-    DorvexCalendarFactoryFactory factory { 15000 };
-    Calendar& calendar;
-
-    explicit OpenCalendar(DateValue day = DateValue(12, 17, 2026), DateRange range = {})
-        : calendar(*factory.create())
-    {
-        calendar.showDay(day);
-        calendar.setRange(range);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == calendar.widget(); }))
-            << "the calendar has the keyboard";
-    }
-    ~OpenCalendar()
-    {
-        if (!calendar.isClosed())
-            calendar.close();
-        settle();
-    }
-
-    // Keys as the focused control, or an open list, receives them; each character of `text`
-    // is one key.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "nothing has the focus";
-        QTest::keyClick(target, key, modifiers);
-    }
-    static void type(const std::string& text)
-    {
-        for (const char c : text) {
-            QWidget* target = QApplication::focusWidget();
-            ASSERT_NE(target, nullptr) << "nothing has the focus";
-            QTest::keyClicks(target, QString(QChar(c)));
-        }
-    }
-    std::string focusedDay() const
-    {
-        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            if (calendar.buttonForCell(cell).hasFocus())
-                return calendar.buttonForCell(cell).text() + " " + calendar.grid().name();
-        }
-        return "no day has the focus";
-    }
-    QMenu& monthMenu() const { return *static_cast<QMenu*>(calendar.monthChooser().list()->widget()); }
-};
-
-// The grid shows the month of `shown` whole, and nothing else.
-void expectMonth(const Calendar& calendar, DateValue shown)
-{
-    EXPECT_EQ(calendar.calCtrl().date(), DateValue(shown.month(), 1, shown.year()));
-    const MonthShape shape = MonthShape::of(shown.year(), shown.month());
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        EXPECT_EQ(calendar.buttonForCell(cell).text(), shape.cellText(cell)) << cell;
-        EXPECT_EQ(calendar.buttonForCell(cell).isEnabled(), shape.contains(cell)) << cell;
-    }
-}
+// Today in these tests, where --pick opens: 17 December 2026.
+const DateValue today(12, 17, 2026);
 
 TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
 {
-    OpenCalendar open;
-    OpenCalendar::type("1");
-    ASSERT_TRUE(open.calendar.typedDate().isOpen());
-    EXPECT_TRUE(open.calendar.typedDate().field()->hasFocus());
-    EXPECT_EQ(open.calendar.typedDate().field()->text(), "1") << "the entry holds the digit that opened it";
-    EXPECT_FALSE(open.calendar.monthLabel().isVisible()) << "the entry takes the month name's place";
-    EXPECT_TRUE(open.calendar.typedDate().message()->isVisible());
-    OpenCalendar::type("985-03-14");
-    OpenCalendar::press(Qt::Key_Return);
-    EXPECT_FALSE(open.calendar.typedDate().isOpen());
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(today);
+    open.type("1");
+    ASSERT_TRUE(open.calendar().typedDate().isOpen());
+    EXPECT_TRUE(open.calendar().typedDate().field()->hasFocus());
+    EXPECT_EQ(open.calendar().typedDate().field()->text(), "1") << "the entry holds the digit that opened it";
+    EXPECT_FALSE(open.calendar().monthLabel().isVisible()) << "the entry takes the month name's place";
+    EXPECT_TRUE(open.calendar().typedDate().message()->isVisible());
+    open.type("985-03-14");
+    open.press(Qt::Key_Return);
+    EXPECT_FALSE(open.calendar().typedDate().isOpen());
     EXPECT_EQ(open.focusedDay(), "14 March 1985");
-    expectMonth(open.calendar, DateValue(3, 14, 1985));
-    EXPECT_TRUE(open.calendar.monthLabel().isVisible());
-    OpenCalendar::press(Qt::Key_Return);
-    ASSERT_TRUE(open.calendar.isClosed());
-    EXPECT_EQ(open.calendar.calyyyymmddString(), "19850314");
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 14, 1985)));
+    EXPECT_TRUE(open.calendar().monthLabel().isVisible());
+    open.press(Qt::Key_Return);
+    ASSERT_TRUE(open.calendar().isClosed());
+    EXPECT_EQ(open.calendar().calyyyymmddString(), "19850314");
 }
 
 TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     struct Case {
         const char* typed;
         const char* named; // what the message must hold
@@ -133,36 +79,37 @@ TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
-        OpenCalendar::type(c.typed);
-        OpenCalendar::press(Qt::Key_Return);
-        EXPECT_TRUE(open.calendar.typedDate().isOpen());
-        EXPECT_TRUE(open.calendar.typedDate().field()->hasFocus());
-        expectMonth(open.calendar, DateValue(12, 1, 2026));
-        const std::string message = open.calendar.typedDate().message()->text();
+        FactoryCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
+        open.type(c.typed);
+        open.press(Qt::Key_Return);
+        EXPECT_TRUE(open.calendar().typedDate().isOpen());
+        EXPECT_TRUE(open.calendar().typedDate().field()->hasFocus());
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
+        const std::string message = open.calendar().typedDate().message()->text();
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
-        EXPECT_TRUE(open.calendar.typedDate().message()->isVisible());
-        EXPECT_EQ(open.calendar.typedDate().message()->heightNeeded() <= CalendarLayout::entryMessage.height(), true)
+        EXPECT_TRUE(open.calendar().typedDate().message()->isVisible());
+        EXPECT_EQ(open.calendar().typedDate().message()->heightNeeded() <= CalendarLayout::entryMessage.height(), true)
             << "the message fits its two lines: " << message;
-        EXPECT_EQ(open.calendar.typedDate().field()->accessibleDescription(), message);
-        EXPECT_EQ(open.calendar.lastAnnouncement(), message);
+        EXPECT_EQ(open.calendar().typedDate().field()->accessibleDescription(), message);
+        EXPECT_EQ(open.calendar().lastAnnouncement(), message);
         // Escape closes the entry, and only the entry.
-        OpenCalendar::press(Qt::Key_Escape);
-        EXPECT_FALSE(open.calendar.typedDate().isOpen());
-        EXPECT_FALSE(open.calendar.isClosed());
+        open.press(Qt::Key_Escape);
+        EXPECT_FALSE(open.calendar().typedDate().isOpen());
+        EXPECT_FALSE(open.calendar().isClosed());
         EXPECT_EQ(open.focusedDay(), "17 December 2026");
     }
 }
 
 TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
 {
-    OpenCalendar open;
-    OpenCalendar::type("19");
-    ASSERT_TRUE(open.calendar.typedDate().isOpen());
-    QTest::mouseClick(open.calendar.buttonForCell(10).widget(), Qt::LeftButton);
-    EXPECT_FALSE(open.calendar.typedDate().isOpen());
-    EXPECT_TRUE(open.calendar.isClosed()) << "the click chose its day";
-    EXPECT_EQ(open.calendar.calyyyymmddString(), "20261208");
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(today);
+    open.type("19");
+    ASSERT_TRUE(open.calendar().typedDate().isOpen());
+    QTest::mouseClick(open.calendar().buttonForCell(10).widget(), Qt::LeftButton);
+    EXPECT_FALSE(open.calendar().typedDate().isOpen());
+    EXPECT_TRUE(open.calendar().isClosed()) << "the click chose its day";
+    EXPECT_EQ(open.calendar().calyyyymmddString(), "20261208");
 }
 
 // What a line edit holds as it takes the focus, and whether it has the focus at each later
@@ -198,42 +145,44 @@ private:
 
 TEST(TypedDate, TheEntryTakesTheFocusEmptyAndOnlyThenTheDigit)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     // A screen reader that hears of the typing before the focus follows the caret in silence,
     // and never says that an entry opened; one that hears of the focus first reads what the
     // entry holds then. The second time, the entry held the date typed before.
-    OpenCalendar open;
+    FactoryCalendar open(today);
     for (const char* digit : { "1", "2" }) {
         SCOPED_TRACE(digit);
         EntryWatch watch;
-        OpenCalendar::type(digit);
+        open.type(digit);
         EXPECT_EQ(watch.textsAtFocus, std::vector<std::string> { "" });
         EXPECT_EQ(watch.focusAtChanges, std::vector<bool> { true });
-        EXPECT_EQ(open.calendar.typedDate().field()->text(), digit);
-        OpenCalendar::type("985-03-14");
-        OpenCalendar::press(Qt::Key_Return);
-        ASSERT_FALSE(open.calendar.typedDate().isOpen());
+        EXPECT_EQ(open.calendar().typedDate().field()->text(), digit);
+        open.type("985-03-14");
+        open.press(Qt::Key_Return);
+        ASSERT_FALSE(open.calendar().typedDate().isOpen());
     }
 }
 
 TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsAreOneLayout)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     // A reset, then the controller's layout: what the arrow's own press runs.
     std::vector<std::string> byArrow, byList;
     for (const bool useList : { false, true }) {
-        OpenCalendar open;
+        FactoryCalendar open(today);
         std::vector<std::string>& log = useList ? byList : byArrow;
         Recorder controller("calCtrl", &log);
         Recorder reset("calReset", &log);
-        controller.startWatching(open.calendar.calCtrl());
-        reset.startWatching(open.calendar.calReset());
+        controller.startWatching(open.calendar().calCtrl());
+        reset.startWatching(open.calendar().calReset());
         if (useList) {
-            click(open.calendar.monthLabel());
-            ASSERT_TRUE(open.calendar.monthChooser().list() && open.calendar.monthChooser().list()->isOpen());
-            OpenCalendar::press(Qt::Key_Up);
-            OpenCalendar::press(Qt::Key_Return);
+            click(open.calendar().monthLabel());
+            ASSERT_TRUE(open.calendar().monthChooser().list() && open.calendar().monthChooser().list()->isOpen());
+            open.press(Qt::Key_Up);
+            open.press(Qt::Key_Return);
             settle();
         } else {
-            click(open.calendar.prevMonthButton());
+            click(open.calendar().prevMonthButton());
         }
         EXPECT_EQ(open.focusedDay(), "17 November 2026");
     }
@@ -241,81 +190,84 @@ TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsA
     EXPECT_EQ(byList.front(), "calReset:CalReset::resetBttns");
     EXPECT_EQ(byList, byArrow);
 
-    OpenCalendar open(DateValue(12, 17, 9026));
+    FactoryCalendar open(DateValue(12, 17, 9026));
     Recorder controller, reset;
-    controller.startWatching(open.calendar.calCtrl());
-    reset.startWatching(open.calendar.calReset());
-    OpenCalendar::type("8026-12-17");
-    OpenCalendar::press(Qt::Key_Return);
+    controller.startWatching(open.calendar().calCtrl());
+    reset.startWatching(open.calendar().calReset());
+    open.type("8026-12-17");
+    open.press(Qt::Key_Return);
     EXPECT_EQ(reset.count(CalReset::resetBttnsId), 1);
     EXPECT_EQ(controller.count(CalCtrl::monthNameId), 1);
     EXPECT_EQ(controller.count(CalCtrl::yearStringId), 1);
     EXPECT_EQ(open.focusedDay(), "17 December 8026");
-    expectMonth(open.calendar, DateValue(12, 1, 8026));
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 8026)));
 }
 
 TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
 {
-    OpenCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
-    click(open.calendar.monthLabel());
-    ASSERT_TRUE(open.calendar.monthChooser().list() && open.calendar.monthChooser().list()->isOpen());
-    const QList<QAction*> months = open.monthMenu().actions();
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
+    click(open.calendar().monthLabel());
+    ASSERT_TRUE(open.calendar().monthChooser().list() && open.calendar().monthChooser().list()->isOpen());
+    const QMenu& list = *static_cast<QMenu*>(open.calendar().monthChooser().list()->widget());
+    const QList<QAction*> months = list.actions();
     ASSERT_EQ(months.size(), 12);
     EXPECT_EQ(months[2]->text(), "March");
-    EXPECT_EQ(open.monthMenu().activeAction(), months[11]) << "December, the month shown, is highlighted";
+    EXPECT_EQ(list.activeAction(), months[11]) << "December, the month shown, is highlighted";
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(months[month - 1]->isEnabled(), month >= 11) << month;
-    OpenCalendar::press(Qt::Key_Escape);
+    open.press(Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(open.calendar.monthChooser().list()->isOpen());
-    EXPECT_FALSE(open.calendar.isClosed()) << "Escape closed the list, not the calendar";
+    EXPECT_FALSE(open.calendar().monthChooser().list()->isOpen());
+    EXPECT_FALSE(open.calendar().isClosed()) << "Escape closed the list, not the calendar";
     EXPECT_EQ(open.focusedDay(), "17 December 2026");
 
     // By keyboard: Alt+M; a day outside the range gives way to the range's nearest.
-    OpenCalendar::press(Qt::Key_Home); // 1 December
-    OpenCalendar::press(Qt::Key_M, Qt::AltModifier);
-    ASSERT_TRUE(open.calendar.monthChooser().list() && open.calendar.monthChooser().list()->isOpen());
-    OpenCalendar::press(Qt::Key_Up);
-    OpenCalendar::press(Qt::Key_Return);
+    open.press(Qt::Key_Home); // 1 December
+    open.press(Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(open.calendar().monthChooser().list() && open.calendar().monthChooser().list()->isOpen());
+    open.press(Qt::Key_Up);
+    open.press(Qt::Key_Return);
     settle();
     EXPECT_EQ(open.focusedDay(), "10 November 2026");
-    EXPECT_EQ(open.calendar.monthLabel().text().find("November") != std::string::npos, true);
+    EXPECT_EQ(open.calendar().monthLabel().text().find("November") != std::string::npos, true);
 }
 
 TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
 {
-    OpenCalendar open(DateValue(3, 31, 2024));
-    click(open.calendar.yearLabel());
-    ASSERT_TRUE(open.calendar.yearChooser().isOpen());
-    EXPECT_TRUE(open.calendar.yearChooser().field()->hasFocus());
-    EXPECT_EQ(open.calendar.yearChooser().field()->value(), 2024);
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(3, 31, 2024));
+    click(open.calendar().yearLabel());
+    ASSERT_TRUE(open.calendar().yearChooser().isOpen());
+    EXPECT_TRUE(open.calendar().yearChooser().field()->hasFocus());
+    EXPECT_EQ(open.calendar().yearChooser().field()->value(), 2024);
     // Up and Down show each year as they step.
-    OpenCalendar::press(Qt::Key_Down);
-    expectMonth(open.calendar, DateValue(3, 1, 2023));
+    open.press(Qt::Key_Down);
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 1, 2023)));
     // A typed year shows its month once it is whole, not before.
-    OpenCalendar::type("198");
-    expectMonth(open.calendar, DateValue(3, 1, 2023));
-    OpenCalendar::type("5");
-    expectMonth(open.calendar, DateValue(3, 1, 1985));
-    OpenCalendar::press(Qt::Key_Return);
-    EXPECT_FALSE(open.calendar.yearChooser().isOpen());
-    EXPECT_TRUE(open.calendar.yearLabel().isVisible());
+    open.type("198");
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 1, 2023)));
+    open.type("5");
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 1, 1985)));
+    open.press(Qt::Key_Return);
+    EXPECT_FALSE(open.calendar().yearChooser().isOpen());
+    EXPECT_TRUE(open.calendar().yearLabel().isVisible());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 
-    OpenCalendar::press(Qt::Key_Y, Qt::AltModifier);
-    ASSERT_TRUE(open.calendar.yearChooser().isOpen());
-    OpenCalendar::press(Qt::Key_Up);
-    OpenCalendar::press(Qt::Key_Up);
-    expectMonth(open.calendar, DateValue(3, 1, 1987));
-    OpenCalendar::press(Qt::Key_Escape);
-    EXPECT_FALSE(open.calendar.yearChooser().isOpen());
-    EXPECT_FALSE(open.calendar.isClosed());
+    open.press(Qt::Key_Y, Qt::AltModifier);
+    ASSERT_TRUE(open.calendar().yearChooser().isOpen());
+    open.press(Qt::Key_Up);
+    open.press(Qt::Key_Up);
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 1, 1987)));
+    open.press(Qt::Key_Escape);
+    EXPECT_FALSE(open.calendar().yearChooser().isOpen());
+    EXPECT_FALSE(open.calendar().isClosed());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 
     // A year typed and then undone stays undone.
-    OpenCalendar::press(Qt::Key_Y, Qt::AltModifier);
-    OpenCalendar::type("1990");
-    OpenCalendar::press(Qt::Key_Escape);
+    open.press(Qt::Key_Y, Qt::AltModifier);
+    open.type("1990");
+    open.press(Qt::Key_Escape);
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 }
 
@@ -323,6 +275,7 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
 // day it pressed: of the month shown when the button went down.
 TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     const struct {
         const char* typed;
         const char* chosenMonth;
@@ -332,13 +285,13 @@ TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
     };
     for (const auto& typed : cases) {
         SCOPED_TRACE(typed.typed);
-        OpenCalendar open(DateValue(3, 18, 1985));
-        click(open.calendar.yearLabel());
-        OpenCalendar::type(typed.typed);
-        const std::string pressed = open.calendar.buttonForCell(20).text();
-        QTest::mouseClick(open.calendar.buttonForCell(20).widget(), Qt::LeftButton);
-        ASSERT_TRUE(open.calendar.isClosed());
-        EXPECT_EQ(open.calendar.calyyyymmddString(), typed.chosenMonth + std::string(pressed.size() < 2 ? "0" : "") + pressed);
+        FactoryCalendar open(DateValue(3, 18, 1985));
+        click(open.calendar().yearLabel());
+        open.type(typed.typed);
+        const std::string pressed = open.calendar().buttonForCell(20).text();
+        QTest::mouseClick(open.calendar().buttonForCell(20).widget(), Qt::LeftButton);
+        ASSERT_TRUE(open.calendar().isClosed());
+        EXPECT_EQ(open.calendar().calyyyymmddString(), typed.chosenMonth + std::string(pressed.size() < 2 ? "0" : "") + pressed);
     }
 }
 
@@ -346,22 +299,23 @@ TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
 // was shown as it was typed, a part of one is no year, and neither lays a month out then.
 TEST(YearField, TheWindowLosingTheKeyboardLaysNoMonthOut)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     for (const char* typed : { "1990", "199" }) {
         SCOPED_TRACE(typed);
-        OpenCalendar open(DateValue(3, 18, 1985));
-        click(open.calendar.yearLabel());
-        OpenCalendar::type(typed);
-        const DateValue shown = open.calendar.calCtrl().date();
+        FactoryCalendar open(DateValue(3, 18, 1985));
+        click(open.calendar().yearLabel());
+        open.type(typed);
+        const DateValue shown = open.calendar().calCtrl().date();
         Recorder layouts;
-        layouts.startWatchingFor(open.calendar.calCtrl(), CalCtrl::monthNameId);
+        layouts.startWatchingFor(open.calendar().calCtrl(), CalCtrl::monthNameId);
         QWidget other;
         other.show();
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
         settle();
         EXPECT_EQ(layouts.count(CalCtrl::monthNameId), 0);
-        expectMonth(open.calendar, shown);
-        EXPECT_TRUE(open.calendar.yearChooser().isOpen());
+        EXPECT_TRUE(showsMonth(open.calendar(), shown));
+        EXPECT_TRUE(open.calendar().yearChooser().isOpen());
     }
 }
 
@@ -369,88 +323,93 @@ TEST(YearField, TheWindowLosingTheKeyboardLaysNoMonthOut)
 // and March 1985 begin on the same weekday, so the pressed day keeps its cell and the focus.
 TEST(DayPress, AMonthSteppedUnderAHeldButtonChoosesNothing)
 {
-    OpenCalendar open(DateValue(2, 18, 1985));
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(2, 18, 1985));
     QWidget* day = QApplication::focusWidget();
     ASSERT_EQ(open.focusedDay(), "18 February 1985");
     QTest::mousePress(day, Qt::LeftButton);
-    turnWheel(open.calendar, -120);
+    turnWheel(open.calendar(), -120);
     ASSERT_EQ(QApplication::focusWidget(), day);
     QTest::mouseRelease(day, Qt::LeftButton);
-    EXPECT_FALSE(open.calendar.isClosed());
-    EXPECT_EQ(open.calendar.calyyyymmddString(), "");
-    expectMonth(open.calendar, DateValue(3, 1, 1985));
+    EXPECT_FALSE(open.calendar().isClosed());
+    EXPECT_EQ(open.calendar().calyyyymmddString(), "");
+    EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 1, 1985)));
 }
 
 TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)
 {
-    OpenCalendar open(DateValue(2, 29, 2024), DateRange { DateValue(6, 1, 2020), DateValue(12, 31, 2027) });
-    click(open.calendar.yearLabel());
-    OpenCalendar::type("2025");
-    OpenCalendar::press(Qt::Key_Return);
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(DateValue(2, 29, 2024), DateRange { DateValue(6, 1, 2020), DateValue(12, 31, 2027) });
+    click(open.calendar().yearLabel());
+    open.type("2025");
+    open.press(Qt::Key_Return);
     EXPECT_EQ(open.focusedDay(), "28 February 2025");
-    click(open.calendar.yearLabel());
-    OpenCalendar::type("1985");
-    OpenCalendar::press(Qt::Key_Return);
+    click(open.calendar().yearLabel());
+    open.type("1985");
+    open.press(Qt::Key_Return);
     EXPECT_EQ(open.focusedDay(), "28 February 2025") << "a year outside the range is refused";
-    click(open.calendar.yearLabel());
+    click(open.calendar().yearLabel());
     for (int i = 0; i < 8; ++i)
-        OpenCalendar::press(Qt::Key_Down);
-    OpenCalendar::press(Qt::Key_Return);
+        open.press(Qt::Key_Down);
+    open.press(Qt::Key_Return);
     EXPECT_EQ(open.focusedDay(), "1 June 2020") << "the range's first year, at its first day";
 }
 
 TEST(TodayKey, CtrlHomeShowsTodayOrTheNearestDayAllowed)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     {
-        OpenCalendar open(DateValue(3, 14, 1985));
-        OpenCalendar::press(Qt::Key_Home, Qt::ControlModifier);
+        FactoryCalendar open(DateValue(3, 14, 1985));
+        open.press(Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(open.focusedDay(), "17 December 2026");
-        expectMonth(open.calendar, DateValue(12, 1, 2026));
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
     }
-    OpenCalendar open(DateValue(3, 14, 1985), DateRange { DateValue(1, 1, 1980), DateValue(6, 30, 1990) });
-    OpenCalendar::press(Qt::Key_Home, Qt::ControlModifier);
+    FactoryCalendar open(DateValue(3, 14, 1985), DateRange { DateValue(1, 1, 1980), DateValue(6, 30, 1990) });
+    open.press(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(open.focusedDay(), "30 June 1990");
 }
 
 TEST(WeekNumbers, EachRowShowsItsIsoWeekNamedForTheScreenReader)
 {
-    OpenCalendar open;
-    const int widthBefore = open.calendar.widget()->width();
-    const IRectangle firstDay = open.calendar.buttonForCell(1).rect();
-    open.calendar.showWeekNumbers();
-    EXPECT_EQ(open.calendar.widget()->width(), widthBefore + CalendarLayout::weekColumnWidth);
-    EXPECT_EQ(open.calendar.buttonForCell(1).rect().minimum().x, firstDay.minimum().x + CalendarLayout::weekColumnWidth);
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(today);
+    const int widthBefore = open.calendar().widget()->width();
+    const IRectangle firstDay = open.calendar().buttonForCell(1).rect();
+    open.calendar().showWeekNumbers();
+    EXPECT_EQ(open.calendar().widget()->width(), widthBefore + CalendarLayout::weekColumnWidth);
+    EXPECT_EQ(open.calendar().buttonForCell(1).rect().minimum().x, firstDay.minimum().x + CalendarLayout::weekColumnWidth);
     // December 2026 from Sunday: each row's Monday, 30 November to 28 December.
     const char* const weeks[] = { "49", "50", "51", "52", "53", "" };
     for (int row = 1; row <= 6; ++row) {
-        const StaticText& label = *open.calendar.weekNumberLabel(row);
+        const StaticText& label = *open.calendar().weekNumberLabel(row);
         EXPECT_EQ(label.text(), weeks[row - 1]) << row;
         EXPECT_EQ(label.accessibleName(), *weeks[row - 1] ? "week " + std::string(weeks[row - 1]) : "") << row;
     }
-    OpenCalendar::press(Qt::Key_PageDown);
-    EXPECT_EQ(open.calendar.weekNumberLabel(1)->text(), "53") << "January 2027 opens in 2026's last week";
-    EXPECT_EQ(open.calendar.weekNumberLabel(2)->text(), "1");
+    open.press(Qt::Key_PageDown);
+    EXPECT_EQ(open.calendar().weekNumberLabel(1)->text(), "53") << "January 2027 opens in 2026's last week";
+    EXPECT_EQ(open.calendar().weekNumberLabel(2)->text(), "1");
 }
 
 TEST(Prompt, ThePromptWrapsAboveTheCalendarAndDescribesTheWindow)
 {
-    OpenCalendar open;
-    const QSize before = open.calendar.widget()->size();
+    const FixedToday fixedToday(2026, 12, 17);
+    FactoryCalendar open(today);
+    const QSize before = open.calendar().widget()->size();
     const std::string text = "Choose the day of the delivery. The depot is closed on Sundays and on public holidays.";
-    open.calendar.setPrompt(text);
-    const StaticText& prompt = *open.calendar.prompt();
+    open.calendar().setPrompt(text);
+    const StaticText& prompt = *open.calendar().prompt();
     EXPECT_EQ(prompt.text(), text);
-    EXPECT_EQ(open.calendar.accessibleDescription(), text);
-    EXPECT_EQ(open.calendar.widget()->width(), before.width());
-    EXPECT_GT(open.calendar.widget()->height(), before.height() + prompt.widget()->fontMetrics().height())
+    EXPECT_EQ(open.calendar().accessibleDescription(), text);
+    EXPECT_EQ(open.calendar().widget()->width(), before.width());
+    EXPECT_GT(open.calendar().widget()->height(), before.height() + prompt.widget()->fontMetrics().height())
         << "more than one line";
     EXPECT_GE(prompt.widget()->height(), prompt.widget()->heightForWidth(prompt.widget()->width()));
     // Above every control, inside the window.
     const QRect promptPlace = prompt.widget()->geometry();
     EXPECT_GE(promptPlace.top(), 0);
-    EXPECT_LE(promptPlace.bottom(), open.calendar.prevMonthButton().widget()->geometry().top());
+    EXPECT_LE(promptPlace.bottom(), open.calendar().prevMonthButton().widget()->geometry().top());
     // Markup is shown as written.
-    open.calendar.setPrompt("<b>bold</b>");
+    open.calendar().setPrompt("<b>bold</b>");
     EXPECT_EQ(static_cast<QLabel*>(prompt.widget())->textFormat(), Qt::PlainText);
 }
 
@@ -502,28 +461,29 @@ TEST(Prompt, ThePromptTakesWhatTheScreenLeavesAboveTheCalendar)
 // those lines and the margin, the lines filling their place: as before the prompt could scroll.
 TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     for (const std::size_t length : { std::size_t { 1 }, std::size_t { 100 }, std::size_t { 600 } }) {
         SCOPED_TRACE(length);
-        OpenCalendar open;
-        const int calendarHeight = open.calendar.widget()->height();
-        open.calendar.setPrompt(promptOf(length));
-        QWidget& lines = *open.calendar.prompt()->widget();
-        const ScrollPane& pane = *open.calendar.promptPane();
+        FactoryCalendar open(today);
+        const int calendarHeight = open.calendar().widget()->height();
+        open.calendar().setPrompt(promptOf(length));
+        QWidget& lines = *open.calendar().prompt()->widget();
+        const ScrollPane& pane = *open.calendar().promptPane();
         EXPECT_FALSE(pane.scrolls());
         EXPECT_EQ(pane.widget()->focusPolicy(), Qt::NoFocus) << "no Tab stop with nothing to scroll";
         EXPECT_EQ(pane.accessibleName(), "") << "the lines alone read the prompt";
-        EXPECT_EQ(open.calendar.widget()->height(),
+        EXPECT_EQ(open.calendar().widget()->height(),
             calendarHeight + lines.heightForWidth(pane.widget()->width()) + CalendarLayout::promptMargin);
-        EXPECT_EQ(QRect(lines.mapTo(open.calendar.widget(), QPoint()), lines.size()),
-            QRect(pane.widget()->mapTo(open.calendar.widget(), QPoint()), pane.widget()->size()))
+        EXPECT_EQ(QRect(lines.mapTo(open.calendar().widget(), QPoint()), lines.size()),
+            QRect(pane.widget()->mapTo(open.calendar().widget(), QPoint()), pane.widget()->size()))
             << "the lines fill the prompt's place";
-        EXPECT_EQ(pane.widget()->width(), open.calendar.widget()->width() - 2 * CalendarLayout::promptMargin);
+        EXPECT_EQ(pane.widget()->width(), open.calendar().widget()->width() - 2 * CalendarLayout::promptMargin);
         // The wheel over it steps the month, as over the rest of the window.
         turnWheelOver(pane, -120);
-        expectMonth(open.calendar, DateValue(1, 1, 2027));
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(1, 1, 2027)));
         // Taken back, the prompt leaves the calendar as it was.
-        open.calendar.setPrompt("");
-        EXPECT_EQ(open.calendar.widget()->height(), calendarHeight);
+        open.calendar().setPrompt("");
+        EXPECT_EQ(open.calendar().widget()->height(), calendarHeight);
         EXPECT_TRUE(pane.widget()->isHidden()) << "nothing to show, scroll or reach by Tab";
     }
 }
@@ -534,25 +494,26 @@ TEST(Prompt, APromptThatFitsTakesItsLinesHeightAndNothingScrolls)
 // wheel over the grid still steps the month. A screen reader still reads it whole.
 TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
 {
+    const FixedToday fixedToday(2026, 12, 17);
     for (const std::size_t length : { std::size_t { 1500 }, std::size_t { 3000 }, std::size_t { 131072 } }) {
         SCOPED_TRACE(length);
-        OpenCalendar open;
+        FactoryCalendar open(today);
         const std::string text = promptOf(length);
-        const int calendarHeight = open.calendar.widget()->height();
-        open.calendar.setPrompt(text);
-        QWidget& window = *open.calendar.widget();
+        const int calendarHeight = open.calendar().widget()->height();
+        open.calendar().setPrompt(text);
+        QWidget& window = *open.calendar().widget();
         const QRect area = window.screen()->availableGeometry();
         EXPECT_EQ(window.height(), area.height() - 30) << "the window takes the room the screen leaves";
-        EXPECT_EQ(open.calendar.frameRect().height(), area.height());
-        const ScrollPane& pane = *open.calendar.promptPane();
-        QWidget& lines = *open.calendar.prompt()->widget();
+        EXPECT_EQ(open.calendar().frameRect().height(), area.height());
+        const ScrollPane& pane = *open.calendar().promptPane();
+        QWidget& lines = *open.calendar().prompt()->widget();
         ASSERT_TRUE(pane.scrolls());
         EXPECT_EQ(pane.widget()->geometry().bottom(), window.height() - calendarHeight - CalendarLayout::promptMargin / 2 - 1)
             << "the calendar below keeps its height";
         EXPECT_EQ(lines.height(), lines.heightForWidth(lines.width())) << "every line is there to scroll to";
         EXPECT_LT(lines.width(), pane.widget()->width()) << "beside the scroll bar";
         EXPECT_EQ(lines.palette().color(lines.foregroundRole()), QColor(Qt::white));
-        EXPECT_EQ(open.calendar.accessibleDescription(), text);
+        EXPECT_EQ(open.calendar().accessibleDescription(), text);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&lines)->text(QAccessible::Name).toStdString(), text)
             << "the lines are read whole";
         EXPECT_TRUE(readsWhole(QAccessible::queryAccessibleInterface(&window), QString::fromStdString(text)))
@@ -572,21 +533,21 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
         EXPECT_EQ(bar.value(), bar.maximum());
         turnWheelOver(pane, 120);
         EXPECT_LT(bar.value(), bar.maximum());
-        expectMonth(open.calendar, DateValue(12, 1, 2026));
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
         // Over the grid it steps the month.
-        turnWheelOver(open.calendar.buttonForCell(18), -120);
-        expectMonth(open.calendar, DateValue(1, 1, 2027));
-        turnWheelOver(open.calendar.buttonForCell(18), 120);
-        expectMonth(open.calendar, DateValue(12, 1, 2026));
+        turnWheelOver(open.calendar().buttonForCell(18), -120);
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(1, 1, 2027)));
+        turnWheelOver(open.calendar().buttonForCell(18), 120);
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
 
         // Shift+Tab from the grid reaches the prompt, first from the top; its keys scroll it.
         for (int tabs = 0; tabs < 4 && !pane.hasFocus(); ++tabs)
-            OpenCalendar::press(Qt::Key_Backtab, Qt::ShiftModifier);
+            open.press(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_TRUE(pane.hasFocus());
         EXPECT_EQ(pane.accessibleName(), text) << "a screen reader hears the prompt it reached";
         EXPECT_EQ(bar.singleStep(), lines.fontMetrics().lineSpacing()) << "a line a step";
         EXPECT_EQ(bar.pageStep(), pane.widget()->height() - bar.singleStep()) << "a page less a line";
-        OpenCalendar::press(Qt::Key_Home);
+        open.press(Qt::Key_Home);
         EXPECT_EQ(bar.value(), 0);
         const struct {
             Qt::Key key;
@@ -596,14 +557,14 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
             { Qt::Key_PageUp, -bar.pageStep() }, { Qt::Key_End, bar.maximum() }, { Qt::Key_Home, -bar.maximum() } };
         for (const auto& k : keys) {
             const int before = bar.value();
-            OpenCalendar::press(k.key);
+            open.press(k.key);
             EXPECT_EQ(bar.value(), std::clamp(before + k.step, 0, bar.maximum())) << k.key << " from " << before;
         }
-        expectMonth(open.calendar, DateValue(12, 1, 2026));
-        EXPECT_EQ(open.calendar.calyyyymmddString(), "") << "no key there chose a day";
+        EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
+        EXPECT_EQ(open.calendar().calyyyymmddString(), "") << "no key there chose a day";
         // Tab goes on to the month's arrows, then the grid.
-        OpenCalendar::press(Qt::Key_Tab);
-        EXPECT_TRUE(open.calendar.prevMonthButton().hasFocus());
+        open.press(Qt::Key_Tab);
+        EXPECT_TRUE(open.calendar().prevMonthButton().hasFocus());
     }
 }
 
@@ -613,32 +574,34 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
 // key or chord is one, each typed character one, each click one.
 TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
 {
-    using Input = std::function<void(const Calendar&)>;
+    const FixedToday fixedToday(2026, 12, 17);
+    using Input = std::function<void(CalendarDriver&)>;
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        return Input([k, m](const Calendar&) { OpenCalendar::press(k, m); });
+        return Input([k, m](CalendarDriver& open) { open.press(k, m); });
     };
     const auto typed = [](const std::string& text) {
         std::vector<Input> keys;
         for (const char c : text)
-            keys.push_back([c](const Calendar&) { OpenCalendar::type(std::string(1, c)); });
+            keys.push_back([c](CalendarDriver& open) { open.type(std::string(1, c)); });
         return keys;
     };
     const auto clickOn = [](std::function<const IWindow&(const Calendar&)> control) {
-        return Input([control](const Calendar& calendar) {
-            click(control(calendar));
+        return Input([control](CalendarDriver& open) {
+            click(control(open.calendar()));
             settle();
         });
     };
     const auto month = [](int number) {
-        return Input([number](const Calendar& calendar) {
-            QMenu& menu = *static_cast<QMenu*>(calendar.monthChooser().list()->widget());
+        return Input([number](CalendarDriver& open) {
+            QMenu& menu = *static_cast<QMenu*>(open.calendar().monthChooser().list()->widget());
             QAction* action = menu.actions().at(number - 1);
             QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(action).center());
             settle();
         });
     };
     const auto day = [](int number) {
-        return Input([number](const Calendar& calendar) {
+        return Input([number](CalendarDriver& open) {
+            const Calendar& calendar = open.calendar();
             for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
                 if (calendar.buttonForCell(cell).text() == std::to_string(number)) {
                     click(calendar.buttonForCell(cell));
@@ -684,13 +647,13 @@ TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
         EXPECT_EQ(row.keys.size(), row.keyCount);
         EXPECT_EQ(row.mouse.size(), row.mouseClicks + row.mouseTyped);
         for (const auto* inputs : { &row.keys, &row.mouse }) {
-            OpenCalendar open(row.opensOn);
+            FactoryCalendar open(row.opensOn);
             for (const Input& input : *inputs) {
-                ASSERT_FALSE(open.calendar.isClosed()) << "closed before its last input";
-                input(open.calendar);
+                ASSERT_FALSE(open.calendar().isClosed()) << "closed before its last input";
+                input(open);
             }
-            ASSERT_TRUE(open.calendar.isClosed());
-            EXPECT_EQ(open.calendar.calyyyymmddString(), row.chosen);
+            ASSERT_TRUE(open.calendar().isClosed());
+            EXPECT_EQ(open.calendar().calyyyymmddString(), row.chosen);
         }
     }
 }

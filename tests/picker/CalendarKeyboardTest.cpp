@@ -13,8 +13,9 @@
 #include "shell/Startup.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
-#include "support/MonthShape.h"
+#include "support/MainWindowDriver.h"
 #include "support/Recorder.h"
+#include "support/ShowsMonth.h"
 
 #include <gtest/gtest.h>
 
@@ -29,77 +30,13 @@
 
 namespace {
 
-// The program as start-up builds it, driven by keys only.
-struct Keyboard {
-    FixedToday today;
-    std::unique_ptr<Dorvex> mainWindow;
-
-    Keyboard(int year, int month, int day)
-        : today(year, month, day)
-        , mainWindow(buildMainWindow())
-    {
-        mainWindow->show();
-        activate(*mainWindow);
-    }
-    ~Keyboard()
-    {
-        if (!mainWindow->isClosed())
-            mainWindow->close();
-        mainWindow.reset();
-        settle();
-    }
-
-    static void activate(const IWindow& frame)
-    {
-        // A window counts as active while a window it belongs to is; wait for the real thing.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame.widget(); }));
-    }
-    // A key as the focused control receives it.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "nothing has the focus";
-        QTest::keyClick(target, key, modifiers);
-    }
-
-    Calendar& open()
-    {
-        press(Qt::Key_Return);
-        Calendar* calendar = mainWindow->calendarVariable().heldPart();
-        if (!calendar)
-            throw std::runtime_error("Enter opened no calendar");
-        activate(*calendar);
-        return *calendar;
-    }
-    static DateValue shownMonth(const Calendar& calendar) { return calendar.calCtrl().date(); }
-    // The date on the day button that has the focus, or a date of year 1000 when none has.
-    static std::string focusedDay(const Calendar& calendar)
-    {
-        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            if (calendar.buttonForCell(cell).hasFocus())
-                return calendar.buttonForCell(cell).accessibleName();
-        }
-        return "no day has the focus";
-    }
-};
-
-// Every cell of the shown month holds its day and is enabled; every other is blank and disabled.
-void expectWholeGrid(const Calendar& calendar)
-{
-    const DateValue shown = calendar.calCtrl().date();
-    const MonthShape shape = MonthShape::of(shown.year(), shown.month());
-    for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        EXPECT_EQ(calendar.buttonForCell(cell).text(), shape.cellText(cell)) << cell;
-        EXPECT_EQ(calendar.buttonForCell(cell).isEnabled(), shape.contains(cell)) << cell;
-    }
-}
-
 TEST(KeyboardMainWindow, SelectDateHasTheFocusAndEnterOpensACalendarOnToday)
 {
-    Keyboard keys(2026, 12, 16);
-    EXPECT_TRUE(keys.mainWindow->selectDateButton().hasFocus());
-    const Calendar& calendar = keys.open();
-    EXPECT_EQ(Keyboard::focusedDay(calendar), "Wednesday 16 December 2026, today");
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    EXPECT_TRUE(keys->selectDateButton().hasFocus());
+    const CalendarDriver& open = keys.selectDateByKeyboard();
+    EXPECT_EQ(open.focusedDayName(), "Wednesday 16 December 2026, today");
 }
 
 struct KeyCase {
@@ -137,13 +74,15 @@ TEST(KeyboardCalendar, KeysMoveTheFocusAcrossDaysMonthsAndYears)
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " to "
             + c.focused);
-        Keyboard keys(c.year, c.month, c.day);
-        const Calendar& calendar = keys.open();
+        const FixedToday fixedToday(c.year, c.month, c.day);
+        MainWindowDriver keys;
+        CalendarDriver& open = keys.selectDateByKeyboard();
+        const Calendar& calendar = open.calendar();
         for (const auto& [key, modifiers] : c.keys)
-            Keyboard::press(key, modifiers);
-        EXPECT_EQ(Keyboard::focusedDay(calendar), c.focused);
+            open.press(key, modifiers);
+        EXPECT_EQ(open.focusedDayName(), c.focused);
         EXPECT_EQ(calendar.grid().name(), c.gridName);
-        expectWholeGrid(calendar);
+        EXPECT_TRUE(showsItsMonth(calendar));
     }
 }
 
@@ -151,14 +90,16 @@ TEST(KeyboardCalendar, AStepPastTheMonthRunsTheSameNotificationsAsTheArrowButton
 {
     std::vector<std::string> byKey, byButton;
     for (const bool useKey : { true, false }) {
-        Keyboard keys(2026, 12, 1);
-        Calendar& calendar = keys.open();
+        const FixedToday fixedToday(2026, 12, 1);
+        MainWindowDriver keys;
+        CalendarDriver& open = keys.selectDateByKeyboard();
+        Calendar& calendar = open.calendar();
         Recorder controller("calCtrl", useKey ? &byKey : &byButton);
         Recorder reset("calReset", useKey ? &byKey : &byButton);
         controller.startWatching(calendar.calCtrl());
         reset.startWatching(calendar.calReset());
         if (useKey)
-            Keyboard::press(Qt::Key_Left);
+            open.press(Qt::Key_Left);
         else
             click(calendar.prevMonthButton());
     }
@@ -169,37 +110,43 @@ TEST(KeyboardCalendar, AStepPastTheMonthRunsTheSameNotificationsAsTheArrowButton
 TEST(KeyboardCalendar, EnterOrSpaceChoosesTheDayAndEscapeClosesWithoutChoosing)
 {
     for (const Qt::Key choose : { Qt::Key_Return, Qt::Key_Space }) {
-        Keyboard keys(2026, 12, 16);
-        const Calendar& calendar = keys.open();
-        Keyboard::press(Qt::Key_Right);
-        Keyboard::press(choose);
+        const FixedToday fixedToday(2026, 12, 16);
+        MainWindowDriver keys;
+        CalendarDriver& open = keys.selectDateByKeyboard();
+        const Calendar& calendar = open.calendar();
+        open.press(Qt::Key_Right);
+        open.press(choose);
         EXPECT_TRUE(calendar.isClosed());
-        EXPECT_EQ(keys.mainWindow->dateField().text(), "12-17-26");
-        EXPECT_EQ(keys.mainWindow->yyyymmddField().text(), "20261217");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return keys.mainWindow->selectDateButton().hasFocus(); }))
+        EXPECT_EQ(keys->dateField().text(), "12-17-26");
+        EXPECT_EQ(keys->yyyymmddField().text(), "20261217");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keys->selectDateButton().hasFocus(); }))
             << "focus is back on Select Date";
     }
-    Keyboard keys(2026, 12, 16);
-    const Calendar& calendar = keys.open();
-    Keyboard::press(Qt::Key_Escape);
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    const Calendar& calendar = open.calendar();
+    open.press(Qt::Key_Escape);
     EXPECT_TRUE(calendar.isClosed());
-    EXPECT_EQ(keys.mainWindow->dateField().text(), "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.mainWindow->selectDateButton().hasFocus(); }));
+    EXPECT_EQ(keys->dateField().text(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys->selectDateButton().hasFocus(); }));
 }
 
 TEST(KeyboardCalendar, TabRunsTopToBottomWithTheGridAsOneStop)
 {
-    Keyboard keys(2026, 12, 16);
-    const Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    const Calendar& calendar = open.calendar();
     const IWindow* const today = &calendar.buttonForCell(18);
     const std::vector<const IWindow*> forward { &calendar.prevYearButton(), &calendar.nextYearButton(),
         &calendar.prevMonthButton(), &calendar.nextMonthButton(), today };
     for (const IWindow* expected : forward) {
-        Keyboard::press(Qt::Key_Tab);
+        open.press(Qt::Key_Tab);
         EXPECT_TRUE(expected->hasFocus()) << expected->accessibleName();
     }
     for (auto back = forward.rbegin() + 1; back != forward.rend(); ++back) {
-        Keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        open.press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_TRUE((*back)->hasFocus()) << (*back)->accessibleName();
     }
 }
@@ -209,40 +156,45 @@ TEST(KeyboardCalendar, TabRunsTopToBottomWithTheGridAsOneStop)
 TEST(KeyboardCalendar, AMouseStepLeavesTheKeyboardOnTheKeptDay)
 {
     {
-        Keyboard keys(2026, 12, 16);
-        const Calendar& calendar = keys.open();
-        Keyboard::press(Qt::Key_Tab); // on the previous year's arrow
+        const FixedToday fixedToday(2026, 12, 16);
+        MainWindowDriver keys;
+        CalendarDriver& open = keys.selectDateByKeyboard();
+        const Calendar& calendar = open.calendar();
+        open.press(Qt::Key_Tab); // on the previous year's arrow
         click(calendar.nextMonthButton());
         EXPECT_FALSE(calendar.nextMonthButton().hasFocus()) << "a click does not focus an arrow";
-        EXPECT_EQ(Keyboard::focusedDay(calendar), "Saturday 16 January 2027");
-        Keyboard::press(Qt::Key_Left);
-        Keyboard::press(Qt::Key_Return);
-        EXPECT_EQ(keys.mainWindow->yyyymmddField().text(), "20270115");
+        EXPECT_EQ(open.focusedDayName(), "Saturday 16 January 2027");
+        open.press(Qt::Key_Left);
+        open.press(Qt::Key_Return);
+        EXPECT_EQ(keys->yyyymmddField().text(), "20270115");
     }
     // By the wheel, from the 31st: February's last day, then the 28th of March, as Page
     // Down keeps it; the main window's fields get the day shown.
-    Keyboard keys(2026, 12, 31);
-    const Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 31);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    const Calendar& calendar = open.calendar();
     turnWheel(calendar, -240);
     EXPECT_EQ(calendar.grid().name(), "February 2027");
-    EXPECT_EQ(Keyboard::focusedDay(calendar), "Sunday 28 February 2027");
+    EXPECT_EQ(open.focusedDayName(), "Sunday 28 February 2027");
     turnWheel(calendar, -120);
-    EXPECT_EQ(Keyboard::focusedDay(calendar), "Sunday 28 March 2027");
+    EXPECT_EQ(open.focusedDayName(), "Sunday 28 March 2027");
     turnWheel(calendar, 120, Qt::ShiftModifier);
-    EXPECT_EQ(Keyboard::focusedDay(calendar), "Saturday 28 March 2026");
-    Keyboard::press(Qt::Key_Return);
-    EXPECT_EQ(keys.mainWindow->dateField().text(), "03-28-26");
-    EXPECT_EQ(keys.mainWindow->yyyymmddField().text(), "20260328");
+    EXPECT_EQ(open.focusedDayName(), "Saturday 28 March 2026");
+    open.press(Qt::Key_Return);
+    EXPECT_EQ(keys->dateField().text(), "03-28-26");
+    EXPECT_EQ(keys->yyyymmddField().text(), "20260328");
 }
 
 TEST(KeyboardMainWindow, CtrlQEndsTheProgramFromEitherWindow)
 {
     for (const bool fromCalendar : { false, true }) {
-        Keyboard keys(2026, 12, 16);
+        const FixedToday fixedToday(2026, 12, 16);
+        MainWindowDriver keys;
         if (fromCalendar)
-            keys.open();
-        Keyboard::press(Qt::Key_Q, Qt::ControlModifier);
-        EXPECT_TRUE(keys.mainWindow->isClosed());
+            keys.selectDateByKeyboard();
+        pressFocused(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(keys->isClosed());
         EXPECT_EQ(Application::current().openFrameCount(), 0u);
     }
 }
@@ -255,8 +207,10 @@ QString nameOf(const IWindow& window)
 
 TEST(ScreenReader, DaysAreNamedByTheirFullDateAndBlankCellsHaveNoName)
 {
-    Keyboard keys(2026, 12, 16);
-    const Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    const Calendar& calendar = open.calendar();
     EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 16 December 2026, today");
     EXPECT_EQ(nameOf(calendar.buttonForCell(19)), "Thursday 17 December 2026");
     EXPECT_EQ(nameOf(calendar.buttonForCell(3)), "Tuesday 1 December 2026");
@@ -270,19 +224,23 @@ TEST(ScreenReader, DaysAreNamedByTheirFullDateAndBlankCellsHaveNoName)
 TEST(ScreenReader, DaysAreNamedOnlyOnceAnAssistiveTechnologyListens)
 {
     QAccessible::setActive(false);
-    Keyboard keys(2026, 12, 16);
-    Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    Calendar& calendar = open.calendar();
     EXPECT_EQ(calendar.buttonForCell(18).accessibleName(), "") << "nobody listens: no names are made";
     QAccessible::setActive(true); // a screen reader starts while the calendar is open
     EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 16 December 2026, today");
-    Keyboard::press(Qt::Key_PageDown);
+    open.press(Qt::Key_PageDown);
     EXPECT_EQ(nameOf(calendar.buttonForCell(6)), "Friday 1 January 2027");
 }
 
 TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
 {
-    Keyboard keys(2026, 12, 16);
-    const Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    const Calendar& calendar = open.calendar();
     const std::pair<const IWindow*, const char*> arrows[] = {
         { &calendar.prevMonthButton(), "Previous month" }, { &calendar.nextMonthButton(), "Next month" },
         { &calendar.prevYearButton(), "Previous year" }, { &calendar.nextYearButton(), "Next year" }
@@ -294,8 +252,8 @@ TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
     }
 
     const std::pair<const TextField*, const StaticText*> fields[] = {
-        { &keys.mainWindow->dateField(), &keys.mainWindow->dateLabel() },
-        { &keys.mainWindow->yyyymmddField(), &keys.mainWindow->yyyymmddLabel() }
+        { &keys->dateField(), &keys->dateLabel() },
+        { &keys->yyyymmddField(), &keys->yyyymmddLabel() }
     };
     for (const auto& [field, caption] : fields) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field->widget());
@@ -305,7 +263,7 @@ TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
         EXPECT_EQ(labelledBy.front().first->object(), caption->widget());
     }
 
-    for (const IFrameWindow* frame : { static_cast<const IFrameWindow*>(keys.mainWindow.get()),
+    for (const IFrameWindow* frame : { static_cast<const IFrameWindow*>(&keys.window()),
              static_cast<const IFrameWindow*>(&calendar) }) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame->widget());
         EXPECT_EQ(iface->role(), QAccessible::Window);
@@ -315,8 +273,10 @@ TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
 
 TEST(ScreenReader, TheGridIsNamedByTheMonthItShows)
 {
-    Keyboard keys(2026, 12, 16);
-    Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    Calendar& calendar = open.calendar();
     QWidget* grid = calendar.buttonForCell(18).widget()->parentWidget();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
     EXPECT_EQ(iface->role(), QAccessible::Grouping);
@@ -326,7 +286,7 @@ TEST(ScreenReader, TheGridIsNamedByTheMonthItShows)
     // hear it (tools/check-a11y.py listens on a real desktop).
     click(calendar.nextMonthButton());
     EXPECT_EQ(iface->text(QAccessible::Name), "January 2027");
-    Keyboard::press(Qt::Key_PageUp, Qt::ShiftModifier);
+    open.press(Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(iface->text(QAccessible::Name), "January 2026");
 }
 
@@ -336,8 +296,10 @@ namespace {
 
 TEST(ScreenReader, AStepByTheArrowsIsAnnouncedAsANotification)
 {
-    Keyboard keys(2026, 12, 16);
-    Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    Calendar& calendar = open.calendar();
     click(calendar.nextMonthButton());
     EXPECT_EQ(calendar.lastAnnouncement(), "January 2027");
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(calendar.widget());
@@ -354,19 +316,21 @@ TEST(ScreenReader, AStepByTheArrowsIsAnnouncedAsANotification)
     EXPECT_FALSE(notification->state().invisible);
     QTest::keyClick(calendar.prevYearButton().widget(), Qt::Key_Space); // Space on an arrow
     EXPECT_EQ(calendar.lastAnnouncement(), "January 2026");
-    Keyboard::press(Qt::Key_PageDown);
+    open.press(Qt::Key_PageDown);
     EXPECT_EQ(calendar.lastAnnouncement(), "January 2026") << "a step by the grid's keys is said by its day";
 }
 
 TEST(ScreenReader, AKeyAcrossTheMonthsEdgeMovesTheFocusOnlyToTheNewDay)
 {
     // 31 January 2027 lies in cell 36, which February (from cell 2, 28 days) leaves blank.
-    Keyboard keys(2027, 1, 31);
-    Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2027, 1, 31);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    Calendar& calendar = open.calendar();
     std::vector<QString> focused;
     const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged,
         [&](QWidget*, QWidget* now) { focused.push_back(now ? now->accessibleName() : "nothing"); });
-    Keyboard::press(Qt::Key_Right);
+    open.press(Qt::Key_Right);
     QObject::disconnect(watch);
     EXPECT_EQ(focused, std::vector<QString> { "Monday 1 February 2027" });
     EXPECT_FALSE(calendar.buttonForCell(36).isEnabled()) << "the blank cell is disabled once the focus has left";
@@ -375,8 +339,10 @@ TEST(ScreenReader, AKeyAcrossTheMonthsEdgeMovesTheFocusOnlyToTheNewDay)
 
 TEST(ScreenReader, TheGridOffersItsDaysInDateOrderAndNoBlankCells)
 {
-    Keyboard keys(2026, 12, 16);
-    Calendar& calendar = keys.open();
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    CalendarDriver& open = keys.selectDateByKeyboard();
+    Calendar& calendar = open.calendar();
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar.buttonForCell(18).widget()->parentWidget());
     ASSERT_EQ(grid->childCount(), 31);
     for (int day = 1; day <= 31; ++day)
@@ -387,13 +353,14 @@ TEST(ScreenReader, TheGridOffersItsDaysInDateOrderAndNoBlankCells)
 
 TEST(ScreenReader, TheChosenDayIsSaidWithSelectDateWhenTheFocusComesBack)
 {
-    Keyboard keys(2026, 12, 16);
-    keys.open();
-    Keyboard::press(Qt::Key_Up);
-    Keyboard::press(Qt::Key_Return);
+    const FixedToday fixedToday(2026, 12, 16);
+    MainWindowDriver keys;
+    keys.selectDateByKeyboard();
+    pressFocused(Qt::Key_Up);
+    pressFocused(Qt::Key_Return);
     settle();
-    EXPECT_TRUE(keys.mainWindow->selectDateButton().hasFocus());
-    EXPECT_EQ(keys.mainWindow->selectDateButton().accessibleDescription(), "Chosen: Wednesday 9 December 2026");
+    EXPECT_TRUE(keys->selectDateButton().hasFocus());
+    EXPECT_EQ(keys->selectDateButton().accessibleDescription(), "Chosen: Wednesday 9 December 2026");
 }
 
 } // namespace

@@ -6,10 +6,9 @@
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
-#include "platform/Translation.h"
-#include "shell/DorvexCalendarFactoryFactory.h"
+#include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
-#include "support/GuiHelpers.h"
+#include "support/UsedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -23,33 +22,19 @@
 
 namespace {
 
-// A calendar made under `locale` (as --locale or --pick make it), on 10 February 2016; the
-// calendar's own locale and English texts come back afterwards.
-struct LocalCalendar {
-    FixedToday today { 2016, 2, 10 };
-    DorvexCalendarFactoryFactory factory { 15000 };
-    Calendar* calendar;
+// A calendar made under the locale (as --locale or --pick make it), on 10 February 2016.
+const DateValue tenthOfFebruary(2, 10, 2016);
 
-    explicit LocalCalendar(const std::string& locale)
-    {
-        DateLocale::setCurrent(DateLocale::named(locale).value());
-        Translation::useLanguage(DateLocale::current().language());
-        calendar = factory.create();
-    }
-    ~LocalCalendar()
-    {
-        calendar->close();
-        settle();
-        DateLocale::setCurrent(DateLocale());
-        Translation::useLanguage({});
-    }
-    std::string trimmed(std::string text) const
-    {
-        text.erase(0, text.find_first_not_of(' '));
-        return text;
-    }
-    PushButton& dayButton(int day) const { return calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(2, day, 2016))); }
-};
+DateValue february(int day)
+{
+    return DateValue(2, day, 2016);
+}
+
+std::string withoutLeadingSpaces(std::string text)
+{
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
 
 struct LocaleCase {
     const char* locale;
@@ -77,27 +62,31 @@ TEST(CalendarLocale, TheLocaleNamesTheMonthHeadsTheColumnsAndSetsTheDirection)
 {
     for (const LocaleCase& expected : localeCases) {
         SCOPED_TRACE(expected.locale);
-        const LocalCalendar local(expected.locale);
-        const Calendar& calendar = *local.calendar;
+        const FixedToday today(2016, 2, 10);
+        const UsedLocale used(expected.locale);
+        const FactoryCalendar local(tenthOfFebruary);
+        const Calendar& calendar = local.calendar();
         EXPECT_EQ(calendar.calCtrl().cellOf(DateValue(2, 1, 2016)), expected.cellOfTheFirst);
         for (int label = 1; label <= Calendar::weekdayCount; ++label)
             EXPECT_EQ(calendar.weekdayLabel(label).text(), expected.heads.at(static_cast<std::size_t>(label - 1))) << label;
-        EXPECT_EQ(local.trimmed(calendar.monthLabel().text()), expected.month);
-        EXPECT_EQ(local.dayButton(10).text(), "10");
-        EXPECT_EQ(local.dayButton(10).widget()->accessibleName().toStdString(), expected.tenthSpoken);
+        EXPECT_EQ(withoutLeadingSpaces(calendar.monthLabel().text()), expected.month);
+        EXPECT_EQ(local.dayButton(february(10)).text(), "10");
+        EXPECT_EQ(local.dayButton(february(10)).widget()->accessibleName().toStdString(), expected.tenthSpoken);
         // Right to left, the previous month's arrow lies right of the next month's.
         const int previous = calendar.prevMonthButton().widget()->x(), next = calendar.nextMonthButton().widget()->x();
         EXPECT_EQ(previous > next, expected.rightToLeft);
-        EXPECT_EQ(local.dayButton(1).widget()->x() > local.dayButton(2).widget()->x(), expected.rightToLeft);
+        EXPECT_EQ(local.dayButton(february(1)).widget()->x() > local.dayButton(february(2)).widget()->x(), expected.rightToLeft);
     }
 }
 
 TEST(CalendarLocale, TheCalendarsOwnTextsComeFromTheUsersCatalog)
 {
-    const LocalCalendar german("de_DE");
-    EXPECT_EQ(german.calendar->prevMonthButton().widget()->accessibleName(), "Vorheriger Monat");
-    EXPECT_EQ(german.calendar->nextYearButton().widget()->toolTip(), "Nächstes Jahr (Umschalt+Bild ab)");
-    EXPECT_EQ(german.calendar->grid().name(), "Februar 2016");
+    const FixedToday today(2016, 2, 10);
+    const UsedLocale used("de_DE");
+    const FactoryCalendar german(tenthOfFebruary);
+    EXPECT_EQ(german.calendar().prevMonthButton().widget()->accessibleName(), "Vorheriger Monat");
+    EXPECT_EQ(german.calendar().nextYearButton().widget()->toolTip(), "Nächstes Jahr (Umschalt+Bild ab)");
+    EXPECT_EQ(german.calendar().grid().name(), "Februar 2016");
 }
 
 TEST(CalendarLocale, TheShortDateGivesTheOrderATypedDateIsReadIn)
@@ -148,14 +137,16 @@ TEST(CalendarLocale, EveryLocalesTypedFormReadsBack)
 
 TEST(CalendarLocale, RightToLeftTheArrowKeysMoveAsTheyPoint)
 {
-    const LocalCalendar hebrew("he_IL");
-    QWidget* tenth = hebrew.dayButton(10).widget();
+    const FixedToday today(2016, 2, 10);
+    const UsedLocale used("he_IL");
+    const FactoryCalendar hebrew(tenthOfFebruary);
+    QWidget* tenth = hebrew.dayButton(february(10)).widget();
     EXPECT_TRUE(QTest::qWaitFor([&] { return tenth->hasFocus(); }));
     QTest::keyClick(tenth, Qt::Key_Right); // towards the 9th, which lies to the right
-    EXPECT_TRUE(hebrew.dayButton(9).widget()->hasFocus());
-    QTest::keyClick(hebrew.dayButton(9).widget(), Qt::Key_Left);
-    QTest::keyClick(hebrew.dayButton(10).widget(), Qt::Key_Left);
-    EXPECT_TRUE(hebrew.dayButton(11).widget()->hasFocus());
+    EXPECT_TRUE(hebrew.dayButton(february(9)).widget()->hasFocus());
+    QTest::keyClick(hebrew.dayButton(february(9)).widget(), Qt::Key_Left);
+    QTest::keyClick(hebrew.dayButton(february(10)).widget(), Qt::Key_Left);
+    EXPECT_TRUE(hebrew.dayButton(february(11)).widget()->hasFocus());
 }
 
 } // namespace

@@ -6,17 +6,12 @@
 #include "core/DateValue.h"
 #include "picker/Calendar.h"
 #include "platform/DateLocale.h"
-#include "shell/DorvexCalendarFactoryFactory.h"
-#include "support/CalendarDriver.h"
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
+#include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
-#include "support/GuiHelpers.h"
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -47,38 +42,23 @@ class Picker {
 public:
     Picker(DateValue start, const DateRange& range)
         : m_today(start.year(), start.month(), start.day())
-        , m_calendar(*m_factory.create())
-        , m_driver(m_calendar)
-        , m_rule(m_calendar, range)
+        , m_open(range.clamp(start), range)
+        , m_rule(m_open.calendar(), range)
     {
-        m_calendar.showDay(range.clamp(start));
-        m_calendar.setRange(range);
-        m_calendar.widget()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_calendar.widget(); }));
     }
-    ~Picker()
-    {
-        if (m_driver.isOpen())
-            m_calendar.close();
-        settle();
-    }
-    Picker(const Picker&) = delete;
-    Picker& operator=(const Picker&) = delete;
 
-    bool isOpen() const { return m_driver.isOpen(); }
+    bool isOpen() const { return m_open.isOpen(); }
     // Sends `input` and answers the first break of the rule it caused.
     std::optional<std::string> step(const CalendarInput& input)
     {
-        m_rule.expect(m_driver, input);
-        m_driver.send(input);
-        return m_rule.check(m_driver);
+        m_rule.expect(m_open, input);
+        m_open.send(input);
+        return m_rule.check(m_open);
     }
 
 private:
     FixedToday m_today;
-    DorvexCalendarFactoryFactory m_factory { 15000 };
-    Calendar& m_calendar;
-    CalendarDriver m_driver;
+    FactoryCalendar m_open;
     ChosenIsShownRule m_rule;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/StaticText.h"
 #include "core/Clock.h"
 #include "core/Contrast.h"
+#include "support/CalendarDriver.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
 #include "support/LocalZone.h"
@@ -265,8 +266,7 @@ TEST(CalendarLook, ADayDisabledWhileItHasTheFocusPressesNothing)
 {
     ShownCalendar shown;
     Calendar& calendar = *shown.calendar;
-    calendar.widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar.widget(); }));
+    ASSERT_TRUE(CalendarDriver(calendar).waitForKeyboard());
     PushButton& today = calendar.buttonForCell(18);
     ASSERT_TRUE(today.hasFocus());
     today.disable();

@@ -4,6 +4,7 @@
 #include "shell/Invocation.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/PickRun.h"
 
 #include <gtest/gtest.h>
 
@@ -21,38 +22,6 @@
 
 namespace {
 
-// The one window on screen.
-QWidget* shownWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-// Runs the pick with `user` acting once the calendar is up and has the keyboard.
-struct Pick {
-    FixedToday today { 2026, 12, 16 };
-    std::optional<DateValue> picked;
-
-    Pick(const Invocation& invocation, std::function<void(QWidget&)> user)
-    {
-        QTimer::singleShot(0, [user] {
-            QWidget* window = shownWindow();
-            const bool ready = window && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-            EXPECT_TRUE(ready) << "no calendar came up with the keyboard";
-            if (ready)
-                user(*window);
-            // Whatever happened, the pick must end for the test to go on.
-            for (QWidget* left : QApplication::topLevelWidgets())
-                left->close();
-        });
-        picked = pickDate(Application::current(), invocation);
-        settle();
-    }
-};
-
 Invocation opening(std::optional<DateValue> day, DateRange range = {}, std::optional<std::string> title = {})
 {
     Invocation invocation;
@@ -63,61 +32,54 @@ Invocation opening(std::optional<DateValue> day, DateRange range = {}, std::opti
     return invocation;
 }
 
-QString focusedName()
-{
-    const QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->accessibleName() : "nothing has the focus";
-}
-
-void key(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
-
 TEST(DatePick, TheChosenDayComesBackAsADate)
 {
-    const Pick pick(opening(DateValue(2, 14, 2015)), [](QWidget& window) {
+    const FixedToday today(2026, 12, 16);
+    const PickRun pick(opening(DateValue(2, 14, 2015)), [](QWidget& window) {
         EXPECT_EQ(focusedName(), "Saturday 14 February 2015");
         EXPECT_TRUE(window.windowTitle().contains("12-16-26")) << "the title keeps today";
-        key(Qt::Key_Right);
-        key(Qt::Key_Return);
+        pressFocused(Qt::Key_Right);
+        pressFocused(Qt::Key_Return);
     });
     EXPECT_EQ(pick.picked, DateValue(2, 15, 2015));
 }
 
 TEST(DatePick, WithoutADateItOpensOnToday)
 {
-    const Pick pick(opening(std::nullopt), [](QWidget&) {
+    const FixedToday today(2026, 12, 16);
+    const PickRun pick(opening(std::nullopt), [](QWidget&) {
         EXPECT_EQ(focusedName(), "Wednesday 16 December 2026, today");
-        key(Qt::Key_Space);
+        pressFocused(Qt::Key_Space);
     });
     EXPECT_EQ(pick.picked, DateValue(12, 16, 2026));
 }
 
 TEST(DatePick, ADateTypedInTheGridAndTwoEntersAreTwelveKeys)
 {
+    const FixedToday today(2026, 12, 16);
     const std::string keys = "1985-03-14";
-    const Pick pick(opening(std::nullopt), [&keys](QWidget&) {
-        for (const char key : keys)
-            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(key)));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const PickRun pick(opening(std::nullopt), [&keys](QWidget&) {
+        typeFocused(keys);
+        pressFocused(Qt::Key_Return);
+        pressFocused(Qt::Key_Return);
     });
     EXPECT_EQ(pick.picked, DateValue(3, 14, 1985));
 }
 
 TEST(DatePick, EscapeOrClosingTheWindowGivesNoDay)
 {
-    const Pick escaped(opening(DateValue(12, 31, 9999)), [](QWidget&) { key(Qt::Key_Escape); });
+    const FixedToday today(2026, 12, 16);
+    const PickRun escaped(opening(DateValue(12, 31, 9999)), [](QWidget&) { pressFocused(Qt::Key_Escape); });
     EXPECT_EQ(escaped.picked, std::nullopt);
 
-    const Pick closed(opening(std::nullopt), [](QWidget& window) { window.close(); });
+    const PickRun closed(opening(std::nullopt), [](QWidget& window) { window.close(); });
     EXPECT_EQ(closed.picked, std::nullopt);
 }
 
 TEST(DatePick, ATitleReplacesTheCalendarsOwn)
 {
-    const Pick pick(opening(std::nullopt, {}, "Due date \xC3\xA9"), [](QWidget& window) {
+    const FixedToday today(2026, 12, 16);
+    const PickRun pick(opening(std::nullopt, {}, "Due date \xC3\xA9"), [](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Due date \xC3\xA9"));
     });
 }
@@ -134,18 +96,19 @@ QAbstractButton* dayButton(QWidget& window, int day)
 
 TEST(DatePick, OnlyDaysInsideMinAndMaxCanBeFocusedOrChosen)
 {
+    const FixedToday today(2026, 12, 16);
     const DateRange range { DateValue(2, 10, 2016), DateValue(3, 20, 2016) };
     // Opened on today, far outside: the focus starts on the range's nearest end.
-    const Pick clicked(opening(std::nullopt, range), [](QWidget& window) {
+    const PickRun clicked(opening(std::nullopt, range), [](QWidget& window) {
         EXPECT_EQ(focusedName(), "Sunday 20 March 2016");
         EXPECT_FALSE(dayButton(window, 21)->isEnabled());
         EXPECT_TRUE(dayButton(window, 20)->isEnabled());
         QTest::mouseClick(dayButton(window, 25), Qt::LeftButton); // disabled: nothing happens
         EXPECT_TRUE(window.isVisible());
-        key(Qt::Key_Right); // the range ends here
+        pressFocused(Qt::Key_Right); // the range ends here
         EXPECT_EQ(focusedName(), "Sunday 20 March 2016");
-        key(Qt::Key_PageUp);
-        key(Qt::Key_PageUp); // January lies wholly outside: the focus stops at the first day
+        pressFocused(Qt::Key_PageUp);
+        pressFocused(Qt::Key_PageUp); // January lies wholly outside: the focus stops at the first day
         EXPECT_EQ(focusedName(), "Wednesday 10 February 2016");
         EXPECT_FALSE(dayButton(window, 9)->isEnabled());
         QTest::mouseClick(dayButton(window, 11), Qt::LeftButton);
@@ -157,6 +120,7 @@ TEST(DatePick, OnlyDaysInsideMinAndMaxCanBeFocusedOrChosen)
 // the range, and what Enter then chooses.
 TEST(DatePick, TheWheelKeepsTheDayInsideMinAndMax)
 {
+    const FixedToday today(2026, 12, 16);
     const DateRange range { DateValue(11, 1, 2026), DateValue(3, 15, 2027) };
     struct Case {
         int units; // 120 a notch, up positive
@@ -171,11 +135,11 @@ TEST(DatePick, TheWheelKeepsTheDayInsideMinAndMax)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
-        const Pick pick(opening(DateValue(12, 31, 2026), range), [&c](QWidget& window) {
+        const PickRun pick(opening(DateValue(12, 31, 2026), range), [&c](QWidget& window) {
             for (int turned = 0; turned != c.units; turned += c.units > 0 ? 120 : -120)
                 turnWheel(window, c.units > 0 ? 120 : -120);
             EXPECT_EQ(focusedName(), c.focused);
-            key(Qt::Key_Return);
+            pressFocused(Qt::Key_Return);
         });
         EXPECT_EQ(pick.picked, c.picked);
     }
@@ -183,8 +147,9 @@ TEST(DatePick, TheWheelKeepsTheDayInsideMinAndMax)
 
 TEST(DatePick, ArrowsThatWouldLeaveTheRangeAreDisabled)
 {
+    const FixedToday today(2026, 12, 16);
     const DateRange range { DateValue(2, 10, 2016), DateValue(3, 20, 2016) };
-    const Pick pick(opening(DateValue(2, 15, 2016), range), [](QWidget& window) {
+    const PickRun pick(opening(DateValue(2, 15, 2016), range), [](QWidget& window) {
         const auto arrows = window.findChildren<QAbstractButton*>(); // the four arrows come last
         const auto named = [&](const char* name) {
             for (QAbstractButton* button : arrows) {
@@ -200,7 +165,7 @@ TEST(DatePick, ArrowsThatWouldLeaveTheRangeAreDisabled)
         named("Next month")->click();
         EXPECT_TRUE(named("Previous month")->isEnabled());
         EXPECT_FALSE(named("Next month")->isEnabled());
-        key(Qt::Key_Escape);
+        pressFocused(Qt::Key_Escape);
     });
     EXPECT_EQ(pick.picked, std::nullopt);
 }
@@ -211,6 +176,7 @@ TEST(DatePick, ArrowsThatWouldLeaveTheRangeAreDisabled)
 // day chooses it.
 TEST(DatePick, HoweverLongThePromptTheWindowAndItsCalendarStayOnTheScreen)
 {
+    const FixedToday today(2026, 12, 16);
     constexpr IFrameWindow::Decorations nominal = IFrameWindow::nominalDecorations;
     for (const std::size_t length : { std::size_t { 100 }, std::size_t { 1500 }, std::size_t { 3000 }, std::size_t { 131072 } }) {
         SCOPED_TRACE(length);
@@ -220,7 +186,7 @@ TEST(DatePick, HoweverLongThePromptTheWindowAndItsCalendarStayOnTheScreen)
         text.resize(length);
         Invocation invocation = opening(std::nullopt);
         invocation.prompt = text;
-        const Pick pick(invocation, [&text, nominal](QWidget& window) {
+        const PickRun pick(invocation, [&text, nominal](QWidget& window) {
             const QRect area = window.screen()->availableGeometry();
             const QRect frame = window.geometry().adjusted(-nominal.left, -nominal.top, nominal.right, nominal.bottom);
             EXPECT_LE(frame.height(), area.height());

@@ -12,6 +12,7 @@
 #include "shell/Invocation.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/PickRun.h"
 
 #include <gtest/gtest.h>
 
@@ -239,20 +240,11 @@ TEST_F(DatesLocale, TheCalendarShownAndTheDayPrintedAgree)
     invocation.datesLocale(warning).use();
     const FixedToday today(2026, 4, 3);
     QString title;
-    QTimer::singleShot(0, [&title] {
-        QWidget* window = QApplication::activeWindow();
-        const bool ready = QTest::qWaitFor([&window] { return (window = QApplication::activeWindow()) != nullptr; });
-        EXPECT_TRUE(ready) << "no calendar came up with the keyboard";
-        if (ready) {
-            title = window->windowTitle();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        }
-        // Whatever happened, the pick must end for the test to go on.
-        for (QWidget* left : QApplication::topLevelWidgets())
-            left->close();
+    const PickRun pick(invocation, [&title](QWidget& window) {
+        title = window.windowTitle();
+        pressFocused(Qt::Key_Return);
     });
-    const std::optional<DateValue> picked = pickDate(Application::current(), invocation);
-    settle();
+    const std::optional<DateValue>& picked = pick.picked;
     EXPECT_EQ(title, "Current Date - 03.04.26");
     ASSERT_EQ(picked, april3);
     EXPECT_EQ(picked->formatted(printed), german.printed);

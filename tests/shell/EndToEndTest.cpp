@@ -14,8 +14,9 @@
 #include "shell/Startup.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
-#include "support/MonthShape.h"
+#include "support/MainWindowDriver.h"
 #include "support/Recorder.h"
+#include "support/ShowsMonth.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QWindow>
 
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,41 +31,12 @@
 
 namespace {
 
-using namespace std::chrono;
-
 // The main window as start-up builds it, on 16 December 2026.
 struct EndToEnd : testing::Test {
     FixedToday today { 2026, 12, 16 };
-    std::unique_ptr<Dorvex> mainWindow = buildMainWindow();
+    MainWindowDriver mainWindow;
 
-    EndToEnd() { mainWindow->show(); }
-    ~EndToEnd() override
-    {
-        mainWindow->close();
-        mainWindow.reset();
-        settle();
-    }
-
-    Calendar& selectDate()
-    {
-        click(mainWindow->selectDateButton());
-        Calendar* calendar = mainWindow->calendarVariable().heldPart();
-        if (!calendar)
-            throw std::runtime_error("no calendar opened");
-        return *calendar;
-    }
-
-    // Every cell of `shown` holds its day and is enabled; every other cell is blank and disabled.
-    static void expectMonth(const Calendar& calendar, year_month shown)
-    {
-        const MonthShape shape = MonthShape::of(shown);
-        EXPECT_EQ(calendar.yearLabel().text(), std::to_string(static_cast<int>(shown.year())));
-        for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            const PushButton& button = calendar.buttonForCell(cell);
-            EXPECT_EQ(button.text(), shape.cellText(cell)) << "cell " << cell;
-            EXPECT_EQ(button.isEnabled(), shape.contains(cell)) << "cell " << cell;
-        }
-    }
+    Calendar& selectDate() { return mainWindow.selectDate().calendar(); }
 
     static void clickTimes(const IWindow& button, int times)
     {
@@ -93,7 +64,7 @@ TEST_F(EndToEnd, SelectDateOpensACalendarOnTodaysMonth)
     EXPECT_EQ(calendar.id(), 15006u);
     EXPECT_EQ(calendar.title(), "Current Date - 12-16-26");
     EXPECT_EQ(calendar.monthLabel().text(), "December");
-    expectMonth(calendar, year(2026) / December);
+    EXPECT_TRUE(showsMonth(calendar, DateValue(12, 1, 2026)));
     EXPECT_EQ(calendar.owner(), static_cast<IWindow*>(&mainWindow->clientCanvas()));
 }
 
@@ -157,20 +128,20 @@ TEST_F(EndToEnd, TheFourPictureButtonsStepMonthsAndYears)
     clickTimes(calendar.prevYearButton(), 11);
     clickTimes(calendar.prevMonthButton(), 10);
     EXPECT_EQ(calendar.monthLabel().text(), "February");
-    expectMonth(calendar, year(2015) / February); // 28 days from a Sunday
+    EXPECT_TRUE(showsMonth(calendar, DateValue(2, 1, 2015))); // 28 days from a Sunday
 
     clickTimes(calendar.prevYearButton(), 15);
     clickTimes(calendar.prevMonthButton(), 1);
     EXPECT_EQ(calendar.monthLabel().text(), " January");
-    expectMonth(calendar, year(2000) / January); // 31 days from a Saturday
+    EXPECT_TRUE(showsMonth(calendar, DateValue(1, 1, 2000))); // 31 days from a Saturday
 
     clickTimes(calendar.nextMonthButton(), 3);
     EXPECT_EQ(calendar.monthLabel().text(), "  April");
-    expectMonth(calendar, year(2000) / April); // 30 days from a Saturday
+    EXPECT_TRUE(showsMonth(calendar, DateValue(4, 1, 2000))); // 30 days from a Saturday
 
     clickTimes(calendar.nextYearButton(), 4);
     clickTimes(calendar.prevMonthButton(), 2);
-    expectMonth(calendar, year(2004) / February); // a leap February from a Sunday
+    EXPECT_TRUE(showsMonth(calendar, DateValue(2, 1, 2004))); // a leap February from a Sunday
 }
 
 TEST_F(EndToEnd, PressingADayFillsBothFieldsAndClosesTheCalendar)

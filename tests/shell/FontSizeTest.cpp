@@ -10,11 +10,13 @@
 #include "platform/FontFit.h"
 #include "shell/CalendarVariable.h"
 #include "shell/Dorvex.h"
-#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Startup.h"
 #include "support/FixedToday.h"
 #include "support/CutTexts.h"
+#include "support/FactoryCalendar.h"
 #include "support/GuiHelpers.h"
+#include "support/MainWindowDriver.h"
+#include "support/UsedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include <QStyleOptionButton>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,19 +40,16 @@ namespace {
 // windows' scale as start-up works it out; undoes it all afterwards.
 struct Desktop {
     QFont before = QApplication::font();
+    std::optional<UsedLocale> used;
 
     Desktop(const QString& family, int points, const std::string& locale)
     {
         QApplication::setFont(QFont(family, points));
-        DateLocale::setCurrent(DateLocale::named(locale).value());
-        Translation::useLanguage(DateLocale::current().language());
-        IWindow::setSizeScale(windowScale(true));
+        used.emplace(locale, UsedLocale::Scale::startUp);
     }
     ~Desktop()
     {
-        IWindow::setSizeScale(SizeScale());
-        Translation::useLanguage({});
-        DateLocale::setCurrent(DateLocale());
+        used.reset();
         QApplication::setFont(before);
     }
     Desktop(const Desktop&) = delete;
@@ -76,11 +76,9 @@ TEST(FontSize, EveryTextFitsItsControlInBothWindowsAtAnyFont)
     for (const FontCase& c : cases) {
         SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + " pt, " + c.locale);
         const Desktop desktop(c.family, c.points, c.locale);
-        auto mainWindow = buildMainWindow();
-        mainWindow->show();
-        click(mainWindow->selectDateButton());
-        Calendar* calendar = mainWindow->calendarVariable().heldPart();
-        ASSERT_NE(calendar, nullptr);
+        MainWindowDriver mainWindow;
+        CalendarDriver& open = mainWindow.selectDate();
+        Calendar* const calendar = &open.calendar();
         EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "in the calendar";
         if (c.points <= 20) {
             const IRectangle frame = calendar->frameRect();
@@ -90,18 +88,14 @@ TEST(FontSize, EveryTextFitsItsControlInBothWindowsAtAnyFont)
         // What --pick may add, and a typed date refused with its reason.
         calendar->showWeekNumbers().setPrompt(
             "Choose the day of the delivery. The depot is closed on Sundays and on public holidays.");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar->widget(); }));
-        for (const char* key : { "2", "0", "2", "6", "-", "0", "2", "-", "3", "0" })
-            QTest::keyClicks(QApplication::focusWidget(), key);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(open.waitForKeyboard());
+        open.type("2026-02-30");
+        open.press(Qt::Key_Return);
         ASSERT_TRUE(calendar->typedDate().isOpen());
         EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "with week numbers, a prompt, a reason";
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        click(calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(9, 28, 2026))));
+        open.press(Qt::Key_Escape);
+        click(open.dayButton(DateValue(9, 28, 2026)));
         EXPECT_EQ(cutTexts(*mainWindow->widget()), std::vector<std::string> {}) << "in the main window";
-        mainWindow->close();
-        mainWindow.reset();
-        settle();
     }
 }
 
@@ -120,11 +114,8 @@ TEST(FontSize, TheMainWindowStartsAtTheScaleOfEveryTextOfBothWindows)
                 texts.insert(texts.end(), mainTexts.begin(), mainTexts.end());
                 const SizeScale every = FontFit::scaleFor(texts);
                 EXPECT_EQ(IWindow::sizeScale(), every);
-                DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
-                Calendar* calendar = factory.create();
+                const FactoryCalendar open(DateValue(9, 23, 2026));
                 EXPECT_EQ(IWindow::sizeScale(), every);
-                calendar->close();
-                settle();
             }
         }
     }
@@ -139,11 +130,8 @@ TEST(FontSize, ACalendarKeepsAScaleSetAfterStartUp)
         const Desktop large("DejaVu Sans", 18, "en_US");
         ASSERT_GT(IWindow::sizeScale().factor(), 1.5);
     } // the design's scale again
-    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
-    Calendar* calendar = factory.create();
+    const FactoryCalendar open(DateValue(9, 23, 2026));
     EXPECT_EQ(IWindow::sizeScale(), SizeScale());
-    calendar->close();
-    settle();
 }
 
 // At the design's font the windows are exactly as designed, in the languages with a catalog
@@ -161,10 +149,8 @@ TEST(FontSize, TheDesignFontKeepsTheDesignAndALargerOneScalesItWhole)
     const Desktop larger("DejaVu Sans", 18, "en_US");
     const double factor = IWindow::sizeScale().factor();
     EXPECT_GE(factor, 2.0);
-    auto mainWindow = buildMainWindow();
-    mainWindow->show();
-    click(mainWindow->selectDateButton());
-    const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
+    MainWindowDriver mainWindow;
+    const Calendar& calendar = mainWindow.selectDate().calendar();
     const QSize calendarClient = calendar.widget()->size(), mainClient = mainWindow->widget()->size();
     EXPECT_NEAR(calendarClient.width(), 295 * factor, 1);
     EXPECT_NEAR(calendarClient.height(), 290 * factor, 1);

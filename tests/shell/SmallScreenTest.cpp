@@ -20,6 +20,9 @@
 #include "support/CutTexts.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/MainWindowDriver.h"
+#include "support/PickRun.h"
+#include "support/UsedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +37,6 @@
 namespace {
 
 constexpr IFrameWindow::Decorations decorations = IFrameWindow::nominalDecorations;
-
-// The calendar's language and the program's, and the windows' scale as start-up works it out.
-struct Language {
-    explicit Language(const std::string& locale)
-    {
-        DateLocale::setCurrent(DateLocale::named(locale).value());
-        Translation::useLanguage(DateLocale::current().language());
-        IWindow::setSizeScale(windowScale(true));
-    }
-    ~Language()
-    {
-        IWindow::setSizeScale(SizeScale());
-        Translation::useLanguage({});
-        DateLocale::setCurrent(DateLocale());
-    }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-};
 
 QRect available()
 {
@@ -86,48 +71,38 @@ void expectDesignWhereItFits(const QWidget& window, ISize designed, const char* 
         EXPECT_LT(client.height(), grown.height) << what;
 }
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
 TEST(SmallScreen, TheMainWindowAndItsCalendarLieOnTheScreenWithEveryTextWhole)
 {
     const FixedToday today(2026, 9, 23); // September: a long month name in most languages
     for (const char* locale : { "en_US", "de_DE", "he_IL" }) {
         SCOPED_TRACE(locale);
-        const Language language(locale);
-        auto mainWindow = buildMainWindow();
-        mainWindow->show();
+        const UsedLocale language(locale, UsedLocale::Scale::startUp);
+        MainWindowDriver mainWindow;
         expectOnScreen(*mainWindow->widget(), "the main window");
         expectDesignWhereItFits(*mainWindow->widget(), { 373, 209 }, "the main window");
         EXPECT_EQ(cutTexts(*mainWindow->widget()), std::vector<std::string> {}) << "in the main window";
 
-        click(mainWindow->selectDateButton());
-        Calendar* calendar = mainWindow->calendarVariable().heldPart();
-        ASSERT_NE(calendar, nullptr);
+        CalendarDriver& open = mainWindow.selectDate();
+        Calendar* const calendar = &open.calendar();
         expectOnScreen(*calendar->widget(), "its calendar");
         expectDesignWhereItFits(*calendar->widget(), { 295, 290 }, "its calendar");
         EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "in the calendar";
 
         // A typed date refused with its reason, then the year being typed.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar->widget(); }));
-        QTest::keyClicks(QApplication::focusWidget(), "2026-02-30");
-        press(Qt::Key_Return);
+        ASSERT_TRUE(open.waitForKeyboard());
+        open.type("2026-02-30");
+        open.press(Qt::Key_Return);
         ASSERT_TRUE(calendar->typedDate().isOpen());
         EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "with a reason";
-        press(Qt::Key_Escape);
-        press(Qt::Key_Y, Qt::AltModifier);
+        open.press(Qt::Key_Escape);
+        open.press(Qt::Key_Y, Qt::AltModifier);
         ASSERT_TRUE(calendar->yearChooser().isOpen());
         EXPECT_EQ(cutTexts(*calendar->widget()), std::vector<std::string> {}) << "with the year's field";
-        press(Qt::Key_Escape);
+        open.press(Qt::Key_Escape);
 
-        click(calendar->buttonForCell(calendar->calCtrl().cellOf(DateValue(9, 28, 2026))));
+        click(open.dayButton(DateValue(9, 28, 2026)));
         EXPECT_EQ(mainWindow->yyyymmddField().text(), "20260928") << "a day still chooses";
         EXPECT_EQ(cutTexts(*mainWindow->widget()), std::vector<std::string> {}) << "showing the day";
-        mainWindow->close();
-        mainWindow.reset();
-        settle();
     }
 }
 
@@ -136,23 +111,18 @@ TEST(SmallScreen, APickWithWeekNumbersLiesOnTheScreenAndADayStillChooses)
     const FixedToday today(2026, 9, 23);
     for (const char* locale : { "en_US", "de_DE", "he_IL" }) {
         SCOPED_TRACE(locale);
-        const Language language(locale);
+        const UsedLocale language(locale, UsedLocale::Scale::startUp);
         IWindow::setSizeScale(windowScale(false)); // as --pick measures
         Invocation invocation;
         invocation.mode = Invocation::Mode::pick;
         invocation.weekNumbers = true;
-        QTimer::singleShot(0, [] {
-            QWidget* window = QApplication::activeWindow();
-            const bool ready = QTest::qWaitFor([&] { return (window = QApplication::activeWindow()) != nullptr; });
-            EXPECT_TRUE(ready) << "no calendar came up with the keyboard";
-            if (!ready)
-                return;
-            expectOnScreen(*window, "the pick's calendar");
-            expectDesignWhereItFits(*window, { 295 + CalendarLayout::weekColumnWidth, 290 }, "the pick's calendar");
-            EXPECT_EQ(cutTexts(*window), std::vector<std::string> {}) << "with week numbers";
+        const PickRun pick(invocation, [](QWidget& window) {
+            expectOnScreen(window, "the pick's calendar");
+            expectDesignWhereItFits(window, { 295 + CalendarLayout::weekColumnWidth, 290 }, "the pick's calendar");
+            EXPECT_EQ(cutTexts(window), std::vector<std::string> {}) << "with week numbers";
             // September's 28th: the one day of that number the month shows.
             QAbstractButton* day = nullptr;
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
                 if (button->isVisible() && button->text() == "28")
                     day = button;
             }
@@ -161,8 +131,7 @@ TEST(SmallScreen, APickWithWeekNumbersLiesOnTheScreenAndADayStillChooses)
             else
                 ADD_FAILURE() << "no day 28 to click";
         });
-        EXPECT_EQ(pickDate(Application::current(), invocation), DateValue(9, 28, 2026));
-        settle();
+        EXPECT_EQ(pick.picked, DateValue(9, 28, 2026));
     }
 }
 

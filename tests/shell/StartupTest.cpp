@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PushButton.h"
 #include "shell/Startup.h"
+#include "support/GuiHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-int visibleWindows()
-{
-    int count = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        count += widget->isVisible() ? 1 : 0;
-    return count;
-}
 
 // Builds the real main window after `failures` failed attempts, and closes it as soon as the
 // event loop runs, noting how many windows were on screen then.
@@ -83,7 +76,7 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhileACalendarIsOpen)
     const MainWindowBuilder withCalendar = [&] {
         auto window = buildMainWindow();
         QTimer::singleShot(0, [&windowsWithCalendar, w = window.get()] {
-            QTest::mouseClick(w->selectDateButton().widget(), Qt::LeftButton);
+            click(w->selectDateButton());
             windowsWithCalendar = visibleWindows();
             w->close();
         });

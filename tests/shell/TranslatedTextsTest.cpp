@@ -17,11 +17,13 @@
 #include "shell/CalendarVariable.h"
 #include "shell/DatePick.h"
 #include "shell/Dorvex.h"
-#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
 #include "shell/Startup.h"
+#include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/MainWindowDriver.h"
+#include "support/PickRun.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +54,8 @@ struct Shown {
 void calendarTexts(std::vector<Shown>& shown)
 {
     const FixedToday today { 2016, 2, 10 };
-    DorvexCalendarFactoryFactory factory { 15000 };
-    Calendar& calendar = *factory.create();
+    const FactoryCalendar open(DateValue(2, 10, 2016));
+    const Calendar& calendar = open.calendar();
     const struct {
         const char* what;
         const PictureButton& button;
@@ -68,10 +70,8 @@ void calendarTexts(std::vector<Shown>& shown)
         shown.push_back({ std::string(arrow.what) + " arrow", name, {} });
         shown.push_back({ std::string(arrow.what) + " tooltip", arrow.button.widget()->toolTip().toStdString(), { name } });
     }
-    const PushButton& tenth = calendar.buttonForCell(calendar.calCtrl().cellOf(DateValue(2, 10, 2016)));
+    const PushButton& tenth = open.dayButton(DateValue(2, 10, 2016));
     shown.push_back({ "today", tenth.widget()->accessibleName().toStdString(), { "10 February 2016" } });
-    calendar.close();
-    settle();
 }
 
 // What the ways straight to a date say: the keys of the month name and the year, and two
@@ -83,33 +83,27 @@ struct Refusal {
 std::vector<Refusal> refusals()
 {
     const FixedToday today { 2016, 2, 10 };
-    DorvexCalendarFactoryFactory factory { 15000 };
-    Calendar& calendar = *factory.create();
-    calendar.widget()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar.widget(); }));
+    FactoryCalendar open(DateValue(2, 10, 2016));
+    const Calendar& calendar = open.calendar();
     std::vector<Refusal> found;
     // The longest text the reasons repeat, and one that names no date at all.
     for (const char* typed : { "2016-02-30", "1234567890123456" }) {
-        for (const char* key = typed; *key; ++key) // the first key opens the entry, which the rest go to
-            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        open.type(typed); // the first key opens the entry, which the rest go to
+        open.press(Qt::Key_Return);
         found.push_back({ typed, calendar.typedDate().message()->text(), calendar.typedDate().message()->heightNeeded() });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        open.press(Qt::Key_Escape);
     }
-    calendar.close();
-    settle();
     return found;
 }
 
 void directTexts(std::vector<Shown>& shown)
 {
-    const FixedToday today { 2016, 2, 10 };
-    DorvexCalendarFactoryFactory factory { 15000 };
-    Calendar& calendar = *factory.create();
-    shown.push_back({ "month name", calendar.monthLabel().accessibleDescription(), { "Alt+M" } });
-    shown.push_back({ "year", calendar.yearLabel().accessibleDescription(), { "Alt+Y" } });
-    calendar.close();
-    settle();
+    {
+        const FixedToday today { 2016, 2, 10 };
+        const FactoryCalendar open(DateValue(2, 10, 2016));
+        shown.push_back({ "month name", open.calendar().monthLabel().accessibleDescription(), { "Alt+M" } });
+        shown.push_back({ "year", open.calendar().yearLabel().accessibleDescription(), { "Alt+Y" } });
+    }
     for (const Refusal& refusal : refusals())
         shown.push_back({ "refused " + refusal.typed, refusal.reason, { refusal.typed.substr(0, 10) } });
 }
@@ -121,16 +115,7 @@ void pickTitle(std::vector<Shown>& shown)
     Invocation invocation;
     invocation.mode = Invocation::Mode::pick;
     std::string title;
-    QTimer::singleShot(0, [&title] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible()) {
-                title = window->windowTitle().toStdString();
-                window->close();
-            }
-        }
-    });
-    pickDate(Application::current(), invocation);
-    settle();
+    const PickRun pick(invocation, [&title](QWidget& window) { title = window.windowTitle().toStdString(); });
     shown.push_back({ "title", title, { "02-10-16" } });
 }
 
@@ -138,15 +123,10 @@ void pickTitle(std::vector<Shown>& shown)
 void chosen(std::vector<Shown>& shown)
 {
     const FixedToday today { 2016, 2, 10 };
-    const std::unique_ptr<Dorvex> mainWindow = buildMainWindow();
-    mainWindow->show();
-    click(mainWindow->selectDateButton());
-    const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
-    click(calendar.buttonForCell(calendar.calCtrl().cellOf(DateValue(2, 9, 2016))));
+    MainWindowDriver mainWindow;
+    click(mainWindow.selectDate().dayButton(DateValue(2, 9, 2016)));
     settle();
     shown.push_back({ "chosen", mainWindow->selectDateButton().accessibleDescription(), { "9 February 2016" } });
-    mainWindow->close();
-    settle();
 }
 
 // Each complaint about the command line, and the format check's details.
@@ -257,12 +237,8 @@ constexpr int titleBarButtonsWidth = 3 * 24 + 2 * 8;
 // The calendar's width as it is shown, at whatever size the font gives it.
 int calendarWidth()
 {
-    DorvexCalendarFactoryFactory factory { 15000 };
-    Calendar& calendar = *factory.create();
-    const int width = calendar.widget()->width();
-    calendar.close();
-    settle();
-    return width;
+    const FactoryCalendar open(DateValue(2, 10, 2016));
+    return open.calendar().widget()->width();
 }
 
 TEST(TranslatedTexts, TheLongestTitleFitsTheCalendarsTitleBar)

@@ -3,6 +3,7 @@
 #include "calendar/CalCtrl.h"
 #include "picker/Calendar.h"
 #include "platform/ChoiceList.h"
+#include "platform/ControlGroup.h"
 #include "platform/IWindow.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
@@ -61,7 +62,7 @@ void CalendarDriver::send(const CalendarInput& input)
     bringToFront();
     using Kind = CalendarInput::Kind;
     switch (input.kind) {
-    case Kind::key: press(input.key, input.modifiers); break;
+    case Kind::key: pressKey(input.key, input.modifiers); break;
     case Kind::typed:
         for (const char c : input.text) {
             if (!isOpen())
@@ -113,6 +114,24 @@ void CalendarDriver::click(QPoint place)
 
 void CalendarDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    send({ CalendarInput::Kind::key, key, modifiers });
+}
+
+void CalendarDriver::type(const std::string& text)
+{
+    send({ CalendarInput::Kind::typed, Qt::Key_unknown, Qt::NoModifier, text });
+}
+
+bool CalendarDriver::waitForKeyboard() const
+{
+    if (!isOpen())
+        return false;
+    m_frame->activateWindow();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == m_frame; });
+}
+
+void CalendarDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     QTest::keyClick(window(), key, modifiers);
 }
 
@@ -154,6 +173,26 @@ int CalendarDriver::focusedCell() const
     return 0;
 }
 
+const PushButton* CalendarDriver::focusedButton() const
+{
+    const int cell = isOpen() ? focusedCell() : 0;
+    if (cell == 0 || !m_calendar.buttonForCell(cell).hasFocus())
+        return nullptr;
+    return &m_calendar.buttonForCell(cell);
+}
+
+std::string CalendarDriver::focusedDay() const
+{
+    const PushButton* const day = focusedButton();
+    return day ? day->text() + " " + m_calendar.grid().name() : "no day has the focus";
+}
+
+std::string CalendarDriver::focusedDayName() const
+{
+    const PushButton* const day = focusedButton();
+    return day ? day->accessibleName() : "no day has the focus";
+}
+
 std::optional<DateValue> CalendarDriver::shownDate(int cell) const
 {
     const int day = numberIn(m_calendar.buttonForCell(cell).text());
@@ -163,6 +202,11 @@ std::optional<DateValue> CalendarDriver::shownDate(int cell) const
         || day > DateValue::daysInMonth(month, year))
         return std::nullopt;
     return DateValue(month, day, year);
+}
+
+PushButton& CalendarDriver::dayButton(DateValue day) const
+{
+    return m_calendar.buttonForCell(m_calendar.calCtrl().cellOf(day));
 }
 
 int CalendarDriver::shownMonth() const

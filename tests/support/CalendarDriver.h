@@ -12,6 +12,7 @@
 
 class Calendar;
 class IWindow;
+class PushButton;
 class QWidget;
 class QWindow;
 
@@ -31,13 +32,24 @@ public:
     // False once the window has closed; the calendar may then be gone too.
     bool isOpen() const;
     void send(const CalendarInput& input);
+    // A key, or each character of `text` as a key, as the window hands them on.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const std::string& text);
+    // Brings the window to the front and waits until it has the keyboard; false if it never did.
+    bool waitForKeyboard() const;
 
     // The day button that holds the window's keyboard focus; 0 for none.
     int focusedCell() const;
+    // The day with the keyboard as the grid names it ("17 December 2026"), and as a screen
+    // reader names it ("Thursday 17 December 2026, today"); "no day has the focus" for none.
+    std::string focusedDay() const;
+    std::string focusedDayName() const;
     // The date cell `cell` shows, read off the window: the day on the button, the month's
     // name above the grid, the year below it. None for a blank cell, or labels that name no
     // month or year.
     std::optional<DateValue> shownDate(int cell) const;
+    // The day button where the grid lays out `day` of the month shown.
+    PushButton& dayButton(DateValue day) const;
     // The month the month's name names (1 to 12), and the year the year's label shows; 0
     // when they name none. A label hidden under the date entry or the year's field is read
     // as the month or year the grid lays out, which is what the fields are there to change.
@@ -53,7 +65,8 @@ private:
     QPoint placeOf(const QWidget& control) const;
     void bringToFront() const;
     void click(QPoint place);
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    const PushButton* focusedButton() const;
     void turnWheel(int notches, Qt::KeyboardModifiers modifiers);
     void clickListEntry(int entry);
 

@@ -8,10 +8,47 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <stdexcept>
+#include <string>
+
 // Presses a control with the mouse, as a user would.
 inline void click(const IWindow& control)
 {
     QTest::mouseClick(control.widget(), Qt::LeftButton);
+}
+
+// A key, or each character of `text` as a key, as the control with the keyboard receives
+// it, in whichever window has it.
+inline QWidget& keyboardHolder()
+{
+    QWidget* const focused = QApplication::focusWidget();
+    if (!focused)
+        throw std::runtime_error("nothing has the keyboard");
+    return *focused;
+}
+inline void pressFocused(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&keyboardHolder(), key, modifiers);
+}
+inline void typeFocused(const std::string& text)
+{
+    for (const char c : text) // each goes where the one before it left the keyboard
+        QTest::keyClicks(&keyboardHolder(), QString(QChar(c)));
+}
+// The control with the keyboard, as a screen reader names it.
+inline QString focusedName()
+{
+    const QWidget* const focused = QApplication::focusWidget();
+    return focused ? focused->accessibleName() : "nothing has the focus";
+}
+
+// The windows on screen.
+inline int visibleWindows()
+{
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->isVisible() ? 1 : 0;
+    return count;
 }
 
 // Lets the event loop run what was queued: deferred deletions above all.

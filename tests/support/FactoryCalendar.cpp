@@ -1,0 +1,32 @@
+#include "support/FactoryCalendar.h"
+
+#include "picker/Calendar.h"
+#include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
+#include "support/GuiHelpers.h"
+
+#include <stdexcept>
+
+FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range)
+    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range)
+{
+}
+
+FactoryCalendar::FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range)
+    : CalendarDriver(*factory->create())
+    , m_factory(std::move(factory))
+{
+    calendar().showDay(shown);
+    calendar().setRange(range);
+    if (!waitForKeyboard()) {
+        calendar().close();
+        throw std::runtime_error("the calendar never got the keyboard");
+    }
+}
+
+FactoryCalendar::~FactoryCalendar()
+{
+    if (isOpen())
+        calendar().close();
+    settle();
+}

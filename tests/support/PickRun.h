@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/DateValue.h"
+#include "shell/Invocation.h"
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Runs --pick as the program does, with `user` acting once its window is up and has the
+// keyboard; whatever the user left open is closed then, so that the pick always ends. Throws
+// once the pick is over when no window came up with the keyboard.
+class PickRun {
+public:
+    PickRun(const Invocation& invocation, std::function<void(QWidget& window)> user);
+
+    // What the pick gave back.
+    std::optional<DateValue> picked;
+
+private:
+    bool m_userRan { false };
+};
