@@ -61,12 +61,12 @@ int main(int argc, char** argv)
         press(mainWindow->selectDateButton());
         const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
         paint(calendar);
-        press(cycle % 2 ? calendar.nextMonthButton() : calendar.prevYearButton());
+        press(cycle % 2 ? calendar.controls().nextMonthButton() : calendar.controls().prevYearButton());
         paint(calendar);
         if (cycle % 4 == 0)
             const_cast<Calendar&>(calendar).close(); // closed by the user
         else
-            press(calendar.buttonForCell(15)); // always a day of the month
+            press(calendar.controls().buttonForCell(15)); // always a day of the month
         QApplication::processEvents(); // the closed calendar is released here
         paint(*mainWindow);
         if (cycle == cycles / 10)

@@ -79,8 +79,8 @@ void monthStep_ours(benchmark::State& state)
 {
     DorvexCalendarFactoryFactory factory(15000);
     Calendar* calendar = factory.create();
-    auto* next = static_cast<QAbstractButton*>(calendar->nextMonthButton().widget());
-    auto* previous = static_cast<QAbstractButton*>(calendar->prevMonthButton().widget());
+    auto* next = static_cast<QAbstractButton*>(calendar->controls().nextMonthButton().widget());
+    auto* previous = static_cast<QAbstractButton*>(calendar->controls().prevMonthButton().widget());
     bool forward = true;
     for (auto _ : state) {
         (forward ? next : previous)->click();

@@ -3,6 +3,7 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
 #include "calendar/CalSelect.h"
+#include "picker/CalendarLinks.h"
 #include "picker/CalendarPrompt.h"
 #include "picker/CalendarSpeech.h"
 #include "picker/DateEntry.h"
@@ -78,18 +79,19 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
 {
     partWindowId = classWindowId(partWindowId, windowId);
     setRightToLeft(m_locale.isRightToLeft()); // before the controls, which take it over
-    makeControls();
+    m_clientCanvas = &m_parts.make<Canvas>(clientWindowId, this, this);
+    m_controls.make(*this);
     m_calCtrl = &m_parts.make<CalCtrl>();
     m_calCtrl->setFirstDayOfWeek(m_locale.firstDayOfWeek()).setMonthNames(m_locale.monthNames());
     m_calReset = &m_parts.make<CalReset>();
     m_calSelect = &m_parts.make<CalSelect>();
     m_frameTitle = &m_parts.make<FrameTitle>(this, "Current Date");
-    makeLinks();
+    CalendarLinks(m_parts, *this, m_controls, *m_calCtrl, *m_calReset, *m_calSelect, *m_frameTitle, m_todayDate).make();
 
     setFocus();
     setClient(m_clientCanvas);
     m_clientCanvas->setBackgroundColor(Color::darkBlue);
-    showPlaceholders();
+    m_controls.showPlaceholders(m_locale, m_geometry.rectOf(1));
     m_range = std::make_unique<RangeLimits>(*this);
     m_keyboard = std::make_unique<GridKeyboard>(*this, *m_range);
     m_todayMark = std::make_unique<TodayMark>(*this, [this] {
@@ -116,28 +118,6 @@ Calendar::~Calendar()
     m_keyboard.reset();
     m_range.reset();
     m_parts.release();
-}
-
-void Calendar::makeControls()
-{
-    m_clientCanvas = &m_parts.make<Canvas>(clientWindowId, this, this);
-    for (int button = 1; button <= dayButtonCount; ++button)
-        m_dayButtons[static_cast<std::size_t>(button - 1)] = &addControl<PushButton>(static_cast<unsigned long>(button));
-    for (int label = 1; label <= weekdayCount; ++label) {
-        m_weekdayLabels[static_cast<std::size_t>(label - 1)]
-            = &addControl<StaticText>(Layout::firstWeekdayLabelId + static_cast<unsigned long>(label - 1));
-    }
-    m_monthLabel = &addControl<StaticText>(Layout::monthLabelId);
-    m_yearLabel = &addControl<StaticText>(Layout::yearLabelId);
-    m_prevMonthButton = &addControl<PictureButton>(Layout::prevMonthButtonId);
-    m_nextMonthButton = &addControl<PictureButton>(Layout::nextMonthButtonId);
-    m_prevYearButton = &addControl<PictureButton>(Layout::prevYearButtonId);
-    m_nextYearButton = &addControl<PictureButton>(Layout::nextYearButtonId);
-}
-
-PushButton& Calendar::buttonForCell(int cell) const
-{
-    return dayButton(Layout::buttonOfCell.at(static_cast<std::size_t>(cell)));
 }
 
 const ControlGroup& Calendar::grid() const { return m_speech->grid(); }
@@ -213,7 +193,7 @@ void Calendar::clientRoomChanged()
 void Calendar::layoutStarted()
 {
     // A day pressed in the month that was shown chooses nothing in the new one.
-    for (PushButton* day : m_dayButtons)
+    for (PushButton* day : m_controls.dayButtons())
         day->cancelPress();
     m_keyboard->monthLaidOut();
     m_todayMark->monthLaidOut();

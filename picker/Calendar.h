@@ -5,6 +5,7 @@
 #include "core/IObserver.h"
 #include "core/NotificationId.h"
 #include "parts/OwnedParts.h"
+#include "picker/CalendarControls.h"
 #include "picker/CalendarGeometry.h"
 #include "picker/CalendarLayout.h"
 #include "platform/Canvas.h"
@@ -100,23 +101,14 @@ public:
     // CalDateSelected is signalled.
     std::optional<DateValue> chosenDate() const;
 
-    // The parts, for the wiring and tests. Day buttons are numbered in creation order (1 to
-    // 37), which is not the order of the cells they show.
+    // The parts, for the wiring and tests.
     CalCtrl& calCtrl() const { return *m_calCtrl; }
     CalSelect& calSelect() const { return *m_calSelect; }
     CalReset& calReset() const { return *m_calReset; }
     FrameTitle& frameTitle() const { return *m_frameTitle; }
     Canvas& clientCanvas() const { return *m_clientCanvas; }
-    PushButton& dayButton(int number) const { return *m_dayButtons.at(static_cast<std::size_t>(number - 1)); }
-    // The button that shows cell `cell` (1 to 37, row by row, from the first column).
-    PushButton& buttonForCell(int cell) const;
-    StaticText& weekdayLabel(int number) const { return *m_weekdayLabels.at(static_cast<std::size_t>(number - 1)); }
-    StaticText& monthLabel() const { return *m_monthLabel; }
-    StaticText& yearLabel() const { return *m_yearLabel; }
-    PictureButton& prevMonthButton() const { return *m_prevMonthButton; }
-    PictureButton& nextMonthButton() const { return *m_nextMonthButton; }
-    PictureButton& prevYearButton() const { return *m_prevYearButton; }
-    PictureButton& nextYearButton() const { return *m_nextYearButton; }
+    // The day buttons, the weekday heads, the month's name, the year and the arrows.
+    const CalendarControls& controls() const { return m_controls; }
     DateValue todayDate() const { return m_todayDate; }
     const DateLocale& locale() const { return m_locale; }
     // The collaborators, each with what it owns: the ways straight to a date make their
@@ -162,31 +154,15 @@ private:
     // Framed around the client `geometry` gives it.
     Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, const IRectangle& rect, CalendarGeometry geometry,
         Style style, const std::string& title);
-    void makeControls();
-    void showPlaceholders();
     // Every control at its place again, and the client sized to hold them.
     void placeControls();
     // A month is being laid out: the collaborators follow, in order.
     void layoutStarted();
 
-    // The links, in wiring order (CalendarLinks.cpp).
-    void makeLinks();
-    void makeLayoutLinks(); // 1 to 72
-    void makeDayPressLinks(); // 73 to 111
-    void makeTitleLink(); // 112
-    void makeNavigationLinks(); // 113 to 120
-
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
     Canvas* m_clientCanvas { nullptr };
-    std::array<PushButton*, dayButtonCount> m_dayButtons {};
-    std::array<StaticText*, weekdayCount> m_weekdayLabels {};
-    StaticText* m_monthLabel { nullptr };
-    StaticText* m_yearLabel { nullptr };
-    PictureButton* m_prevMonthButton { nullptr };
-    PictureButton* m_nextMonthButton { nullptr };
-    PictureButton* m_prevYearButton { nullptr };
-    PictureButton* m_nextYearButton { nullptr };
+    CalendarControls m_controls;
     CalCtrl* m_calCtrl { nullptr };
     CalReset* m_calReset { nullptr };
     CalSelect* m_calSelect { nullptr };

@@ -56,7 +56,7 @@ bool Calendar::makeConnections()
     m_parts.wire();
     // After the links, so an arrow's press has laid the new month out when this window
     // hears of it.
-    for (PushButton* arrow : { m_prevMonthButton, m_nextMonthButton, m_prevYearButton, m_nextYearButton })
+    for (PushButton* arrow : m_controls.arrows())
         startWatchingFor(*arrow, PushButton::buttonPressedId);
     return true;
 }

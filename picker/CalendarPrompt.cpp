@@ -15,7 +15,7 @@ CalendarPrompt::CalendarPrompt(Calendar& calendar)
     m_label->setForegroundColor(Color::white);
     m_pane->setContent(*m_label);
     // First in the Tab order, as it is first from the top; it is a stop only while it scrolls.
-    IWindow::setTabOrder(*m_pane, calendar.prevMonthButton());
+    IWindow::setTabOrder(*m_pane, calendar.controls().prevMonthButton());
 }
 
 CalendarPrompt::~CalendarPrompt() = default;

@@ -19,7 +19,7 @@ CalendarSpeech::CalendarSpeech(Calendar& calendar, const TodayMark& today)
     describeArrows();
     std::vector<IWindow*> days;
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell)
-        days.push_back(&calendar.buttonForCell(cell));
+        days.push_back(&calendar.controls().buttonForCell(cell));
     m_grid = std::make_unique<ControlGroup>(calendar.clientCanvas(), days);
     m_grid->setDescription(translated("Calendar",
         "Type a date to go to it. Alt+M: the list of months. Alt+Y: the year. Ctrl+Home: today."));
@@ -35,11 +35,11 @@ void CalendarSpeech::describeArrows()
         const char* key;
     };
     const Arrow arrows[] = {
-        { &m_calendar.prevMonthButton(), toTranslate("Calendar", "Previous month"), toTranslate("Calendar", "Page Up") },
-        { &m_calendar.nextMonthButton(), toTranslate("Calendar", "Next month"), toTranslate("Calendar", "Page Down") },
-        { &m_calendar.prevYearButton(), toTranslate("Calendar", "Previous year"),
+        { &m_calendar.controls().prevMonthButton(), toTranslate("Calendar", "Previous month"), toTranslate("Calendar", "Page Up") },
+        { &m_calendar.controls().nextMonthButton(), toTranslate("Calendar", "Next month"), toTranslate("Calendar", "Page Down") },
+        { &m_calendar.controls().prevYearButton(), toTranslate("Calendar", "Previous year"),
             toTranslate("Calendar", "Shift+Page Up") },
-        { &m_calendar.nextYearButton(), toTranslate("Calendar", "Next year"),
+        { &m_calendar.controls().nextYearButton(), toTranslate("Calendar", "Next year"),
             toTranslate("Calendar", "Shift+Page Down") },
     };
     for (const Arrow& arrow : arrows) {
@@ -74,11 +74,11 @@ void CalendarSpeech::nameDays()
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         const std::optional<int> day = grid.dayOf(cell);
         if (!day) {
-            m_calendar.buttonForCell(cell).setAccessibleName({});
+            m_calendar.controls().buttonForCell(cell).setAccessibleName({});
             continue;
         }
         const DateValue date(first.month(), *day, first.year());
-        m_calendar.buttonForCell(cell).setAccessibleName(
+        m_calendar.controls().buttonForCell(cell).setAccessibleName(
             m_calendar.locale().dayName(date) + (date == m_today.day() ? today : ""));
     }
 }

@@ -17,7 +17,7 @@ DateEntry::DateEntry(Calendar& calendar, GridKeyboard& keyboard, const RangeLimi
     : m_calendar(calendar)
     , m_keyboard(keyboard)
     , m_limits(limits)
-    , m_standIn(calendar.monthLabel(), keyboard)
+    , m_standIn(calendar.controls().monthLabel(), keyboard)
 {
 }
 

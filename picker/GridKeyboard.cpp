@@ -51,12 +51,12 @@ bool matches(const KeyMove& move, const IFrameWindow::KeyPress& key)
 PictureButton& arrowButton(const Calendar& calendar, GridFocus::Arrow arrow)
 {
     switch (arrow) {
-    case GridFocus::Arrow::previousMonth: return calendar.prevMonthButton();
-    case GridFocus::Arrow::nextMonth: return calendar.nextMonthButton();
-    case GridFocus::Arrow::previousYear: return calendar.prevYearButton();
+    case GridFocus::Arrow::previousMonth: return calendar.controls().prevMonthButton();
+    case GridFocus::Arrow::nextMonth: return calendar.controls().nextMonthButton();
+    case GridFocus::Arrow::previousYear: return calendar.controls().prevYearButton();
     case GridFocus::Arrow::nextYear: break;
     }
-    return calendar.nextYearButton();
+    return calendar.controls().nextYearButton();
 }
 
 } // namespace
@@ -67,16 +67,16 @@ GridKeyboard::GridKeyboard(Calendar& calendar, const RangeLimits& limits)
     , m_focusDay(calendar.todayDate().day())
 {
     // The grid is one Tab stop, on the focused day; Tab runs top to bottom.
-    std::vector<IWindow*> tabOrder { &calendar.prevMonthButton(), &calendar.nextMonthButton() };
+    std::vector<IWindow*> tabOrder { &calendar.controls().prevMonthButton(), &calendar.controls().nextMonthButton() };
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
-        calendar.buttonForCell(cell).setTabStop(false);
-        tabOrder.push_back(&calendar.buttonForCell(cell));
+        calendar.controls().buttonForCell(cell).setTabStop(false);
+        tabOrder.push_back(&calendar.controls().buttonForCell(cell));
     }
-    tabOrder.insert(tabOrder.end(), { &calendar.prevYearButton(), &calendar.nextYearButton() });
+    tabOrder.insert(tabOrder.end(), { &calendar.controls().prevYearButton(), &calendar.controls().nextYearButton() });
     for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
         IWindow::setTabOrder(*tabOrder[i], *tabOrder[i + 1]);
-    for (PictureButton* arrow : { &calendar.prevMonthButton(), &calendar.nextMonthButton(),
-             &calendar.prevYearButton(), &calendar.nextYearButton() })
+    for (PictureButton* arrow : { &calendar.controls().prevMonthButton(), &calendar.controls().nextMonthButton(),
+             &calendar.controls().prevYearButton(), &calendar.controls().nextYearButton() })
         arrow->setFocusOnClick(false);
 }
 
@@ -93,7 +93,7 @@ DateValue GridKeyboard::focusDate() const
 
 PushButton& GridKeyboard::focusButton() const
 {
-    return m_calendar.buttonForCell(m_calendar.calCtrl().cellOf(focusDate()));
+    return m_calendar.controls().buttonForCell(m_calendar.calCtrl().cellOf(focusDate()));
 }
 
 bool GridKeyboard::isInGrid() const
@@ -190,7 +190,7 @@ void GridKeyboard::focusShownDay(DateValue day)
     m_focusDay = day.day(); // the months passed on the way may have been shorter
     const int cell = m_calendar.calCtrl().cellOf(day);
     moveTabStop(cell);
-    m_calendar.buttonForCell(cell).setFocus();
+    m_calendar.controls().buttonForCell(cell).setFocus();
 }
 
 void GridKeyboard::monthLaidOut()
@@ -207,7 +207,7 @@ void GridKeyboard::moveTabStop(int cell)
     if (cell == m_tabStopCell)
         return;
     if (m_tabStopCell)
-        m_calendar.buttonForCell(m_tabStopCell).setTabStop(false);
-    m_calendar.buttonForCell(cell).setTabStop(true);
+        m_calendar.controls().buttonForCell(m_tabStopCell).setTabStop(false);
+    m_calendar.controls().buttonForCell(cell).setTabStop(true);
     m_tabStopCell = cell;
 }

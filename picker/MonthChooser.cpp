@@ -17,7 +17,7 @@ MonthChooser::MonthChooser(Calendar& calendar, GridKeyboard& keyboard, const Ran
     , m_keyboard(keyboard)
     , m_limits(limits)
 {
-    StaticText& label = calendar.monthLabel();
+    StaticText& label = calendar.controls().monthLabel();
     label.setClickable();
     label.setToolTip(translated("Calendar", "Choose the month (Alt+M)"));
     label.setAccessibleDescription(translated("Calendar", "Click or press Alt+M for the list of months."));
@@ -48,7 +48,7 @@ void MonthChooser::dispatchNotificationEvent(const INotificationEvent& event)
 void MonthChooser::open()
 {
     if (!m_list) {
-        m_list = std::make_unique<ChoiceList>(m_calendar.monthLabel());
+        m_list = std::make_unique<ChoiceList>(m_calendar.controls().monthLabel());
         const auto names = m_calendar.locale().monthNames();
         m_list->setChoices(std::vector<std::string>(names.begin(), names.end()));
         m_list->setAccessibleName(translated("Calendar", "Months"));

@@ -26,13 +26,13 @@ void RangeLimits::monthLaidOut()
     if (!m_range.isWhole()) {
         const MonthGrid grid = controller.grid();
         for (int day = 1; day <= grid.length(); ++day)
-            m_calendar.buttonForCell(grid.cellOf(day)).enable(m_range.contains(DateValue(first.month(), day, first.year())));
+            m_calendar.controls().buttonForCell(grid.cellOf(day)).enable(m_range.contains(DateValue(first.month(), day, first.year())));
     }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;
     const GridFocus focus(controller.firstDayOfWeek(), m_range);
-    m_calendar.prevMonthButton().enable(focus.leadsIntoRange(first, Arrow::previousMonth));
-    m_calendar.nextMonthButton().enable(focus.leadsIntoRange(first, Arrow::nextMonth));
-    m_calendar.prevYearButton().enable(focus.leadsIntoRange(first, Arrow::previousYear));
-    m_calendar.nextYearButton().enable(focus.leadsIntoRange(first, Arrow::nextYear));
+    m_calendar.controls().prevMonthButton().enable(focus.leadsIntoRange(first, Arrow::previousMonth));
+    m_calendar.controls().nextMonthButton().enable(focus.leadsIntoRange(first, Arrow::nextMonth));
+    m_calendar.controls().prevYearButton().enable(focus.leadsIntoRange(first, Arrow::previousYear));
+    m_calendar.controls().nextYearButton().enable(focus.leadsIntoRange(first, Arrow::nextYear));
 }

@@ -27,9 +27,9 @@ void TodayMark::monthLaidOut()
     if (cell == m_cell)
         return;
     if (m_cell)
-        m_calendar.buttonForCell(m_cell).setMarked(false);
+        m_calendar.controls().buttonForCell(m_cell).setMarked(false);
     if (cell)
-        m_calendar.buttonForCell(cell).setMarked(true);
+        m_calendar.controls().buttonForCell(cell).setMarked(true);
     m_cell = cell;
 }
 

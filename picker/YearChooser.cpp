@@ -16,9 +16,9 @@ YearChooser::YearChooser(Calendar& calendar, GridKeyboard& keyboard, const Range
     : m_calendar(calendar)
     , m_keyboard(keyboard)
     , m_limits(limits)
-    , m_standIn(calendar.yearLabel(), keyboard)
+    , m_standIn(calendar.controls().yearLabel(), keyboard)
 {
-    StaticText& label = calendar.yearLabel();
+    StaticText& label = calendar.controls().yearLabel();
     label.setClickable();
     label.setToolTip(translated("Calendar", "Type the year (Alt+Y)"));
     label.setAccessibleDescription(

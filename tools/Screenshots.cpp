@@ -104,12 +104,12 @@ int main(int argc, char** argv)
     // Today (the 16th) marked, and the keyboard on the 22nd.
     calendar.widget()->activateWindow();
     QApplication::setActiveWindow(calendar.widget());
-    calendar.buttonForCell(24).widget()->setFocus();
+    calendar.controls().buttonForCell(24).widget()->setFocus();
     ok = save(calendar, folder + "/calendar-focus.png") && ok;
-    calendar.buttonForCell(24).widget()->clearFocus();
+    calendar.controls().buttonForCell(24).widget()->clearFocus();
 
-    press(calendar.prevYearButton(), 11);
-    press(calendar.prevMonthButton(), 10);
+    press(calendar.controls().prevYearButton(), 11);
+    press(calendar.controls().prevMonthButton(), 10);
     ok = save(calendar, folder + "/calendar-february-2015.png") && ok;
 
     mainWindow->close();
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         Calendar& shown = *factory.create();
         shown.widget()->activateWindow();
         QApplication::setActiveWindow(shown.widget());
-        shown.buttonForCell(24).widget()->setFocus();
+        shown.controls().buttonForCell(24).widget()->setFocus();
         ok = save(shown, folder + "/look-" + look.name + ".png") && ok;
         shown.close();
         QApplication::processEvents();
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
         Calendar& typing = *factory.create();
         typing.widget()->activateWindow();
         QApplication::setActiveWindow(typing.widget());
-        typing.buttonForCell(18).widget()->setFocus();
+        typing.controls().buttonForCell(18).widget()->setFocus();
         type("1985-03-14");
         ok = save(typing, folder + "/typed-date.png") && ok;
         typing.close();
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
         Calendar& listing = *factory.create();
         listing.widget()->activateWindow();
         QApplication::setActiveWindow(listing.widget());
-        QWidget* monthName = listing.monthLabel().widget();
+        QWidget* monthName = listing.controls().monthLabel().widget();
         QMouseEvent click(QEvent::MouseButtonPress, QPointF(monthName->rect().center()),
             QPointF(monthName->mapToGlobal(monthName->rect().center())), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(monthName, &click);

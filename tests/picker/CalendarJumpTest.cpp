@@ -51,14 +51,14 @@ TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
     ASSERT_TRUE(open.calendar().typedDate().isOpen());
     EXPECT_TRUE(open.calendar().typedDate().field()->hasFocus());
     EXPECT_EQ(open.calendar().typedDate().field()->text(), "1") << "the entry holds the digit that opened it";
-    EXPECT_FALSE(open.calendar().monthLabel().isVisible()) << "the entry takes the month name's place";
+    EXPECT_FALSE(open.calendar().controls().monthLabel().isVisible()) << "the entry takes the month name's place";
     EXPECT_TRUE(open.calendar().typedDate().message()->isVisible());
     open.type("985-03-14");
     open.press(Qt::Key_Return);
     EXPECT_FALSE(open.calendar().typedDate().isOpen());
     EXPECT_EQ(open.focusedDay(), "14 March 1985");
     EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 14, 1985)));
-    EXPECT_TRUE(open.calendar().monthLabel().isVisible());
+    EXPECT_TRUE(open.calendar().controls().monthLabel().isVisible());
     open.press(Qt::Key_Return);
     ASSERT_TRUE(open.calendar().isClosed());
     EXPECT_EQ(open.calendar().calyyyymmddString(), "19850314");
@@ -106,7 +106,7 @@ TEST(TypedDate, AClickElsewhereClosesTheEntryAndLeavesTheFocusWithTheClick)
     FactoryCalendar open(today);
     open.type("19");
     ASSERT_TRUE(open.calendar().typedDate().isOpen());
-    QTest::mouseClick(open.calendar().buttonForCell(10).widget(), Qt::LeftButton);
+    QTest::mouseClick(open.calendar().controls().buttonForCell(10).widget(), Qt::LeftButton);
     EXPECT_FALSE(open.calendar().typedDate().isOpen());
     EXPECT_TRUE(open.calendar().isClosed()) << "the click chose its day";
     EXPECT_EQ(open.calendar().calyyyymmddString(), "20261208");
@@ -176,13 +176,13 @@ TEST(DirectJump, AJumpToTheNextMonthRunsTheArrowsNotificationsAndAThousandYearsA
         controller.startWatching(open.calendar().calCtrl());
         reset.startWatching(open.calendar().calReset());
         if (useList) {
-            click(open.calendar().monthLabel());
+            click(open.calendar().controls().monthLabel());
             ASSERT_TRUE(open.calendar().monthChooser().list() && open.calendar().monthChooser().list()->isOpen());
             open.press(Qt::Key_Up);
             open.press(Qt::Key_Return);
             settle();
         } else {
-            click(open.calendar().prevMonthButton());
+            click(open.calendar().controls().prevMonthButton());
         }
         EXPECT_EQ(open.focusedDay(), "17 November 2026");
     }
@@ -207,7 +207,7 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
 {
     const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(DateValue(12, 17, 2026), DateRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) });
-    click(open.calendar().monthLabel());
+    click(open.calendar().controls().monthLabel());
     ASSERT_TRUE(open.calendar().monthChooser().list() && open.calendar().monthChooser().list()->isOpen());
     const QMenu& list = *static_cast<QMenu*>(open.calendar().monthChooser().list()->widget());
     const QList<QAction*> months = list.actions();
@@ -230,14 +230,14 @@ TEST(MonthList, TheMonthNameOpensTheTwelveMonthsAndOnlyThoseInRangeCanBeTaken)
     open.press(Qt::Key_Return);
     settle();
     EXPECT_EQ(open.focusedDay(), "10 November 2026");
-    EXPECT_EQ(open.calendar().monthLabel().text().find("November") != std::string::npos, true);
+    EXPECT_EQ(open.calendar().controls().monthLabel().text().find("November") != std::string::npos, true);
 }
 
 TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
 {
     const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(DateValue(3, 31, 2024));
-    click(open.calendar().yearLabel());
+    click(open.calendar().controls().yearLabel());
     ASSERT_TRUE(open.calendar().yearChooser().isOpen());
     EXPECT_TRUE(open.calendar().yearChooser().field()->hasFocus());
     EXPECT_EQ(open.calendar().yearChooser().field()->value(), 2024);
@@ -251,7 +251,7 @@ TEST(YearField, TheYearIsTypedOrSteppedAndEscapeUndoesIt)
     EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 1, 1985)));
     open.press(Qt::Key_Return);
     EXPECT_FALSE(open.calendar().yearChooser().isOpen());
-    EXPECT_TRUE(open.calendar().yearLabel().isVisible());
+    EXPECT_TRUE(open.calendar().controls().yearLabel().isVisible());
     EXPECT_EQ(open.focusedDay(), "31 March 1985");
 
     open.press(Qt::Key_Y, Qt::AltModifier);
@@ -286,10 +286,10 @@ TEST(YearField, AClickThatClosesItChoosesTheDayItPressed)
     for (const auto& typed : cases) {
         SCOPED_TRACE(typed.typed);
         FactoryCalendar open(DateValue(3, 18, 1985));
-        click(open.calendar().yearLabel());
+        click(open.calendar().controls().yearLabel());
         open.type(typed.typed);
-        const std::string pressed = open.calendar().buttonForCell(20).text();
-        QTest::mouseClick(open.calendar().buttonForCell(20).widget(), Qt::LeftButton);
+        const std::string pressed = open.calendar().controls().buttonForCell(20).text();
+        QTest::mouseClick(open.calendar().controls().buttonForCell(20).widget(), Qt::LeftButton);
         ASSERT_TRUE(open.calendar().isClosed());
         EXPECT_EQ(open.calendar().calyyyymmddString(), typed.chosenMonth + std::string(pressed.size() < 2 ? "0" : "") + pressed);
     }
@@ -303,7 +303,7 @@ TEST(YearField, TheWindowLosingTheKeyboardLaysNoMonthOut)
     for (const char* typed : { "1990", "199" }) {
         SCOPED_TRACE(typed);
         FactoryCalendar open(DateValue(3, 18, 1985));
-        click(open.calendar().yearLabel());
+        click(open.calendar().controls().yearLabel());
         open.type(typed);
         const DateValue shown = open.calendar().calCtrl().date();
         Recorder layouts;
@@ -340,15 +340,15 @@ TEST(YearField, ItStaysWithinTheRangeAndLeapDaysShrink)
 {
     const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(DateValue(2, 29, 2024), DateRange { DateValue(6, 1, 2020), DateValue(12, 31, 2027) });
-    click(open.calendar().yearLabel());
+    click(open.calendar().controls().yearLabel());
     open.type("2025");
     open.press(Qt::Key_Return);
     EXPECT_EQ(open.focusedDay(), "28 February 2025");
-    click(open.calendar().yearLabel());
+    click(open.calendar().controls().yearLabel());
     open.type("1985");
     open.press(Qt::Key_Return);
     EXPECT_EQ(open.focusedDay(), "28 February 2025") << "a year outside the range is refused";
-    click(open.calendar().yearLabel());
+    click(open.calendar().controls().yearLabel());
     for (int i = 0; i < 8; ++i)
         open.press(Qt::Key_Down);
     open.press(Qt::Key_Return);
@@ -374,10 +374,10 @@ TEST(WeekNumbers, EachRowShowsItsIsoWeekNamedForTheScreenReader)
     const FixedToday fixedToday(2026, 12, 17);
     FactoryCalendar open(today);
     const int widthBefore = open.calendar().widget()->width();
-    const IRectangle firstDay = open.calendar().buttonForCell(1).rect();
+    const IRectangle firstDay = open.calendar().controls().buttonForCell(1).rect();
     open.calendar().showWeekNumbers();
     EXPECT_EQ(open.calendar().widget()->width(), widthBefore + CalendarLayout::weekColumnWidth);
-    EXPECT_EQ(open.calendar().buttonForCell(1).rect().minimum().x, firstDay.minimum().x + CalendarLayout::weekColumnWidth);
+    EXPECT_EQ(open.calendar().controls().buttonForCell(1).rect().minimum().x, firstDay.minimum().x + CalendarLayout::weekColumnWidth);
     // December 2026 from Sunday: each row's Monday, 30 November to 28 December.
     const char* const weeks[] = { "49", "50", "51", "52", "53", "" };
     for (int row = 1; row <= 6; ++row) {
@@ -407,7 +407,7 @@ TEST(Prompt, ThePromptWrapsAboveTheCalendarAndDescribesTheWindow)
     // Above every control, inside the window.
     const QRect promptPlace = prompt.widget()->geometry();
     EXPECT_GE(promptPlace.top(), 0);
-    EXPECT_LE(promptPlace.bottom(), open.calendar().prevMonthButton().widget()->geometry().top());
+    EXPECT_LE(promptPlace.bottom(), open.calendar().controls().prevMonthButton().widget()->geometry().top());
     // Markup is shown as written.
     open.calendar().setPrompt("<b>bold</b>");
     EXPECT_EQ(static_cast<QLabel*>(prompt.widget())->textFormat(), Qt::PlainText);
@@ -535,9 +535,9 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
         EXPECT_LT(bar.value(), bar.maximum());
         EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
         // Over the grid it steps the month.
-        turnWheelOver(open.calendar().buttonForCell(18), -120);
+        turnWheelOver(open.calendar().controls().buttonForCell(18), -120);
         EXPECT_TRUE(showsMonth(open.calendar(), DateValue(1, 1, 2027)));
-        turnWheelOver(open.calendar().buttonForCell(18), 120);
+        turnWheelOver(open.calendar().controls().buttonForCell(18), 120);
         EXPECT_TRUE(showsMonth(open.calendar(), DateValue(12, 1, 2026)));
 
         // Shift+Tab from the grid reaches the prompt, first from the top; its keys scroll it.
@@ -564,7 +564,7 @@ TEST(Prompt, ALongPromptScrollsWithinTheRoomTheScreenLeaves)
         EXPECT_EQ(open.calendar().calyyyymmddString(), "") << "no key there chose a day";
         // Tab goes on to the month's arrows, then the grid.
         open.press(Qt::Key_Tab);
-        EXPECT_TRUE(open.calendar().prevMonthButton().hasFocus());
+        EXPECT_TRUE(open.calendar().controls().prevMonthButton().hasFocus());
     }
 }
 
@@ -603,17 +603,17 @@ TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
         return Input([number](CalendarDriver& open) {
             const Calendar& calendar = open.calendar();
             for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-                if (calendar.buttonForCell(cell).text() == std::to_string(number)) {
-                    click(calendar.buttonForCell(cell));
+                if (calendar.controls().buttonForCell(cell).text() == std::to_string(number)) {
+                    click(calendar.controls().buttonForCell(cell));
                     return;
                 }
             }
             ADD_FAILURE() << "no cell shows " << number;
         });
     };
-    const auto monthName = clickOn([](const Calendar& c) -> const IWindow& { return c.monthLabel(); });
-    const auto year = clickOn([](const Calendar& c) -> const IWindow& { return c.yearLabel(); });
-    const auto nextMonth = clickOn([](const Calendar& c) -> const IWindow& { return c.nextMonthButton(); });
+    const auto monthName = clickOn([](const Calendar& c) -> const IWindow& { return c.controls().monthLabel(); });
+    const auto year = clickOn([](const Calendar& c) -> const IWindow& { return c.controls().yearLabel(); });
+    const auto nextMonth = clickOn([](const Calendar& c) -> const IWindow& { return c.controls().nextMonthButton(); });
     const auto join = [](std::vector<std::vector<Input>> parts) {
         std::vector<Input> all;
         for (auto& part : parts)

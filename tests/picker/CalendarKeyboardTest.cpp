@@ -101,7 +101,7 @@ TEST(KeyboardCalendar, AStepPastTheMonthRunsTheSameNotificationsAsTheArrowButton
         if (useKey)
             open.press(Qt::Key_Left);
         else
-            click(calendar.prevMonthButton());
+            click(calendar.controls().prevMonthButton());
     }
     EXPECT_FALSE(byKey.empty());
     EXPECT_EQ(byKey, byButton);
@@ -138,9 +138,9 @@ TEST(KeyboardCalendar, TabRunsTopToBottomWithTheGridAsOneStop)
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
     const Calendar& calendar = open.calendar();
-    const IWindow* const today = &calendar.buttonForCell(18);
-    const std::vector<const IWindow*> forward { &calendar.prevYearButton(), &calendar.nextYearButton(),
-        &calendar.prevMonthButton(), &calendar.nextMonthButton(), today };
+    const IWindow* const today = &calendar.controls().buttonForCell(18);
+    const std::vector<const IWindow*> forward { &calendar.controls().prevYearButton(), &calendar.controls().nextYearButton(),
+        &calendar.controls().prevMonthButton(), &calendar.controls().nextMonthButton(), today };
     for (const IWindow* expected : forward) {
         open.press(Qt::Key_Tab);
         EXPECT_TRUE(expected->hasFocus()) << expected->accessibleName();
@@ -161,8 +161,8 @@ TEST(KeyboardCalendar, AMouseStepLeavesTheKeyboardOnTheKeptDay)
         CalendarDriver& open = keys.selectDateByKeyboard();
         const Calendar& calendar = open.calendar();
         open.press(Qt::Key_Tab); // on the previous year's arrow
-        click(calendar.nextMonthButton());
-        EXPECT_FALSE(calendar.nextMonthButton().hasFocus()) << "a click does not focus an arrow";
+        click(calendar.controls().nextMonthButton());
+        EXPECT_FALSE(calendar.controls().nextMonthButton().hasFocus()) << "a click does not focus an arrow";
         EXPECT_EQ(open.focusedDayName(), "Saturday 16 January 2027");
         open.press(Qt::Key_Left);
         open.press(Qt::Key_Return);
@@ -211,14 +211,14 @@ TEST(ScreenReader, DaysAreNamedByTheirFullDateAndBlankCellsHaveNoName)
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
     const Calendar& calendar = open.calendar();
-    EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 16 December 2026, today");
-    EXPECT_EQ(nameOf(calendar.buttonForCell(19)), "Thursday 17 December 2026");
-    EXPECT_EQ(nameOf(calendar.buttonForCell(3)), "Tuesday 1 December 2026");
-    EXPECT_EQ(nameOf(calendar.buttonForCell(1)), "");
-    EXPECT_EQ(nameOf(calendar.buttonForCell(37)), "");
-    click(calendar.prevMonthButton());
-    EXPECT_EQ(nameOf(calendar.buttonForCell(1)), "Sunday 1 November 2026");
-    EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 18 November 2026") << "no longer today";
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(18)), "Wednesday 16 December 2026, today");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(19)), "Thursday 17 December 2026");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(3)), "Tuesday 1 December 2026");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(1)), "");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(37)), "");
+    click(calendar.controls().prevMonthButton());
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(1)), "Sunday 1 November 2026");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(18)), "Wednesday 18 November 2026") << "no longer today";
 }
 
 TEST(ScreenReader, DaysAreNamedOnlyOnceAnAssistiveTechnologyListens)
@@ -228,11 +228,11 @@ TEST(ScreenReader, DaysAreNamedOnlyOnceAnAssistiveTechnologyListens)
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
     Calendar& calendar = open.calendar();
-    EXPECT_EQ(calendar.buttonForCell(18).accessibleName(), "") << "nobody listens: no names are made";
+    EXPECT_EQ(calendar.controls().buttonForCell(18).accessibleName(), "") << "nobody listens: no names are made";
     QAccessible::setActive(true); // a screen reader starts while the calendar is open
-    EXPECT_EQ(nameOf(calendar.buttonForCell(18)), "Wednesday 16 December 2026, today");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(18)), "Wednesday 16 December 2026, today");
     open.press(Qt::Key_PageDown);
-    EXPECT_EQ(nameOf(calendar.buttonForCell(6)), "Friday 1 January 2027");
+    EXPECT_EQ(nameOf(calendar.controls().buttonForCell(6)), "Friday 1 January 2027");
 }
 
 TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
@@ -242,8 +242,8 @@ TEST(ScreenReader, ArrowsFieldsAndFramesHaveNamesAndRelations)
     CalendarDriver& open = keys.selectDateByKeyboard();
     const Calendar& calendar = open.calendar();
     const std::pair<const IWindow*, const char*> arrows[] = {
-        { &calendar.prevMonthButton(), "Previous month" }, { &calendar.nextMonthButton(), "Next month" },
-        { &calendar.prevYearButton(), "Previous year" }, { &calendar.nextYearButton(), "Next year" }
+        { &calendar.controls().prevMonthButton(), "Previous month" }, { &calendar.controls().nextMonthButton(), "Next month" },
+        { &calendar.controls().prevYearButton(), "Previous year" }, { &calendar.controls().nextYearButton(), "Next year" }
     };
     for (const auto& [arrow, name] : arrows) {
         EXPECT_EQ(nameOf(*arrow), name);
@@ -277,14 +277,14 @@ TEST(ScreenReader, TheGridIsNamedByTheMonthItShows)
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
     Calendar& calendar = open.calendar();
-    QWidget* grid = calendar.buttonForCell(18).widget()->parentWidget();
+    QWidget* grid = calendar.controls().buttonForCell(18).widget()->parentWidget();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
     EXPECT_EQ(iface->role(), QAccessible::Grouping);
     EXPECT_EQ(iface->text(QAccessible::Name), "December 2026");
 
     // Qt announces a change of name itself; the offscreen platform has no screen reader to
     // hear it (tools/check-a11y.py listens on a real desktop).
-    click(calendar.nextMonthButton());
+    click(calendar.controls().nextMonthButton());
     EXPECT_EQ(iface->text(QAccessible::Name), "January 2027");
     open.press(Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(iface->text(QAccessible::Name), "January 2026");
@@ -300,7 +300,7 @@ TEST(ScreenReader, AStepByTheArrowsIsAnnouncedAsANotification)
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
     Calendar& calendar = open.calendar();
-    click(calendar.nextMonthButton());
+    click(calendar.controls().nextMonthButton());
     EXPECT_EQ(calendar.lastAnnouncement(), "January 2027");
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(calendar.widget());
     QAccessibleInterface* notification = nullptr;
@@ -314,7 +314,7 @@ TEST(ScreenReader, AStepByTheArrowsIsAnnouncedAsANotification)
     QCoreApplication::processEvents();
     EXPECT_EQ(notification->text(QAccessible::Name), "January 2027");
     EXPECT_FALSE(notification->state().invisible);
-    QTest::keyClick(calendar.prevYearButton().widget(), Qt::Key_Space); // Space on an arrow
+    QTest::keyClick(calendar.controls().prevYearButton().widget(), Qt::Key_Space); // Space on an arrow
     EXPECT_EQ(calendar.lastAnnouncement(), "January 2026");
     open.press(Qt::Key_PageDown);
     EXPECT_EQ(calendar.lastAnnouncement(), "January 2026") << "a step by the grid's keys is said by its day";
@@ -333,8 +333,8 @@ TEST(ScreenReader, AKeyAcrossTheMonthsEdgeMovesTheFocusOnlyToTheNewDay)
     open.press(Qt::Key_Right);
     QObject::disconnect(watch);
     EXPECT_EQ(focused, std::vector<QString> { "Monday 1 February 2027" });
-    EXPECT_FALSE(calendar.buttonForCell(36).isEnabled()) << "the blank cell is disabled once the focus has left";
-    EXPECT_FALSE(calendar.buttonForCell(36).widget()->isEnabled());
+    EXPECT_FALSE(calendar.controls().buttonForCell(36).isEnabled()) << "the blank cell is disabled once the focus has left";
+    EXPECT_FALSE(calendar.controls().buttonForCell(36).widget()->isEnabled());
 }
 
 TEST(ScreenReader, TheGridOffersItsDaysInDateOrderAndNoBlankCells)
@@ -343,11 +343,11 @@ TEST(ScreenReader, TheGridOffersItsDaysInDateOrderAndNoBlankCells)
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
     Calendar& calendar = open.calendar();
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar.buttonForCell(18).widget()->parentWidget());
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar.controls().buttonForCell(18).widget()->parentWidget());
     ASSERT_EQ(grid->childCount(), 31);
     for (int day = 1; day <= 31; ++day)
         EXPECT_TRUE(grid->child(day - 1)->text(QAccessible::Name).contains(QString(" %1 December").arg(day))) << day;
-    EXPECT_EQ(grid->indexOfChild(QAccessible::queryAccessibleInterface(calendar.buttonForCell(1).widget())), -1)
+    EXPECT_EQ(grid->indexOfChild(QAccessible::queryAccessibleInterface(calendar.controls().buttonForCell(1).widget())), -1)
         << "a blank cell is no button";
 }
 

@@ -68,12 +68,12 @@ TEST(CalendarLocale, TheLocaleNamesTheMonthHeadsTheColumnsAndSetsTheDirection)
         const Calendar& calendar = local.calendar();
         EXPECT_EQ(calendar.calCtrl().cellOf(DateValue(2, 1, 2016)), expected.cellOfTheFirst);
         for (int label = 1; label <= Calendar::weekdayCount; ++label)
-            EXPECT_EQ(calendar.weekdayLabel(label).text(), expected.heads.at(static_cast<std::size_t>(label - 1))) << label;
-        EXPECT_EQ(withoutLeadingSpaces(calendar.monthLabel().text()), expected.month);
+            EXPECT_EQ(calendar.controls().weekdayLabel(label).text(), expected.heads.at(static_cast<std::size_t>(label - 1))) << label;
+        EXPECT_EQ(withoutLeadingSpaces(calendar.controls().monthLabel().text()), expected.month);
         EXPECT_EQ(local.dayButton(february(10)).text(), "10");
         EXPECT_EQ(local.dayButton(february(10)).widget()->accessibleName().toStdString(), expected.tenthSpoken);
         // Right to left, the previous month's arrow lies right of the next month's.
-        const int previous = calendar.prevMonthButton().widget()->x(), next = calendar.nextMonthButton().widget()->x();
+        const int previous = calendar.controls().prevMonthButton().widget()->x(), next = calendar.controls().nextMonthButton().widget()->x();
         EXPECT_EQ(previous > next, expected.rightToLeft);
         EXPECT_EQ(local.dayButton(february(1)).widget()->x() > local.dayButton(february(2)).widget()->x(), expected.rightToLeft);
     }
@@ -84,8 +84,8 @@ TEST(CalendarLocale, TheCalendarsOwnTextsComeFromTheUsersCatalog)
     const FixedToday today(2016, 2, 10);
     const UsedLocale used("de_DE");
     const FactoryCalendar german(tenthOfFebruary);
-    EXPECT_EQ(german.calendar().prevMonthButton().widget()->accessibleName(), "Vorheriger Monat");
-    EXPECT_EQ(german.calendar().nextYearButton().widget()->toolTip(), "Nächstes Jahr (Umschalt+Bild ab)");
+    EXPECT_EQ(german.calendar().controls().prevMonthButton().widget()->accessibleName(), "Vorheriger Monat");
+    EXPECT_EQ(german.calendar().controls().nextYearButton().widget()->toolTip(), "Nächstes Jahr (Umschalt+Bild ab)");
     EXPECT_EQ(german.calendar().grid().name(), "Februar 2016");
 }
 

@@ -51,19 +51,19 @@ TEST(CalendarWindow, BeforeWiringShowsThePlaceholdersInReadingOrder)
     const auto calendar = makeCalendar();
     EXPECT_EQ(calendar->id(), 15006u);
     for (int button = 1; button <= Calendar::dayButtonCount; ++button) {
-        const PushButton& control = calendar->dayButton(button);
+        const PushButton& control = calendar->controls().dayButton(button);
         EXPECT_EQ(control.id(), 15006u + static_cast<unsigned long>(button));
         EXPECT_EQ(control.text(), std::to_string(cellOfButton[button])) << button;
-        EXPECT_EQ(&calendar->buttonForCell(cellOfButton[button]), &control);
+        EXPECT_EQ(&calendar->controls().buttonForCell(cellOfButton[button]), &control);
     }
-    EXPECT_EQ(calendar->dayButton(1).minimumSize(), (ISize { 42, 30 }));
-    EXPECT_EQ(calendar->dayButton(8).rect(), IRectangle(42, 170, 42, 30)) << "row 2, column 2";
-    EXPECT_EQ(calendar->dayButton(14).rect(), IRectangle(0, 170, 42, 30)) << "row 2, column 1";
-    EXPECT_EQ(calendar->monthLabel().text(), "Month Name");
-    EXPECT_EQ(calendar->yearLabel().text(), "9999");
-    EXPECT_EQ(calendar->weekdayLabel(1).text(), "S");
-    EXPECT_EQ(calendar->weekdayLabel(4).text(), "W");
-    EXPECT_EQ(calendar->nextYearButton().id(), 15056u);
+    EXPECT_EQ(calendar->controls().dayButton(1).minimumSize(), (ISize { 42, 30 }));
+    EXPECT_EQ(calendar->controls().dayButton(8).rect(), IRectangle(42, 170, 42, 30)) << "row 2, column 2";
+    EXPECT_EQ(calendar->controls().dayButton(14).rect(), IRectangle(0, 170, 42, 30)) << "row 2, column 1";
+    EXPECT_EQ(calendar->controls().monthLabel().text(), "Month Name");
+    EXPECT_EQ(calendar->controls().yearLabel().text(), "9999");
+    EXPECT_EQ(calendar->controls().weekdayLabel(1).text(), "S");
+    EXPECT_EQ(calendar->controls().weekdayLabel(4).text(), "W");
+    EXPECT_EQ(calendar->controls().nextYearButton().id(), 15056u);
     EXPECT_EQ(calendar->title(), "Current Date");
     EXPECT_EQ(Calendar::defaultFramingSpec(), IRectangle(45, 768 - 423, 303, 320));
 }
@@ -75,8 +75,8 @@ TEST(CalendarWindow, ALaterCalendarTakesTheFirstOnesIdsWhateverItAsksFor)
         Calendar::defaultFramingSpec(), IFrameWindow::defaultStyle(), Calendar::defaultTitle());
     EXPECT_EQ(Calendar::partWindowId, 15006u);
     EXPECT_EQ(second->id(), 15006u);
-    EXPECT_EQ(second->dayButton(1).id(), 15007u);
-    EXPECT_EQ(second->nextYearButton().id(), 15056u);
+    EXPECT_EQ(second->controls().dayButton(1).id(), 15007u);
+    EXPECT_EQ(second->controls().nextYearButton().id(), 15056u);
 }
 
 TEST(CalendarWindow, EveryControlLiesInsideTheClientArea)
@@ -98,9 +98,9 @@ TEST(CalendarWindow, AfterWiringTheTextsAreEmptyUntilReady)
     Recorder spy;
     spy.startWatching(*calendar);
     calendar->makeConnections();
-    EXPECT_EQ(calendar->monthLabel().text(), "");
-    EXPECT_EQ(calendar->yearLabel().text(), "");
-    EXPECT_EQ(calendar->dayButton(37).text(), "");
+    EXPECT_EQ(calendar->controls().monthLabel().text(), "");
+    EXPECT_EQ(calendar->controls().yearLabel().text(), "");
+    EXPECT_EQ(calendar->controls().dayButton(37).text(), "");
     EXPECT_EQ(calendar->title(), "Current Date - 12-16-26");
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_TRUE(spy.entries.empty());
@@ -122,14 +122,14 @@ TEST(CalendarWindow, WiresItsHundredAndTwentyLinksInTheirFixedOrder)
         { self, Calendar::readyId, &cal.calCtrl() },
         { &cal.calCtrl(), CalCtrl::calReadyId, self },
         { &cal.calCtrl(), CalCtrl::calReadyId, self },
-        { &cal.calCtrl(), CalCtrl::monthNameId, &cal.monthLabel() },
-        { &cal.calCtrl(), CalCtrl::yearStringId, &cal.yearLabel() },
+        { &cal.calCtrl(), CalCtrl::monthNameId, &cal.controls().monthLabel() },
+        { &cal.calCtrl(), CalCtrl::yearStringId, &cal.controls().yearLabel() },
     };
     const int edges[] = { 1, 2, 3, 4, 5, 6, 29, 30, 31, 32, 33, 34, 35, 36, 37 };
     // The button of each cell, from the cell table (cell 8 is dayButton14, and so on).
     const int buttonOfCell[] = { 0, 1, 2, 3, 4, 5, 6, 7, 14, 8, 9, 10, 11, 12, 13, 15, 28, 16, 18, 17, 19, 20, 21, 22,
         23, 24, 25, 26, 27, 36, 30, 31, 32, 33, 34, 35, 29, 37 };
-    auto button = [&](int cell) -> const void* { return &cal.dayButton(buttonOfCell[cell]); };
+    auto button = [&](int cell) -> const void* { return &cal.controls().dayButton(buttonOfCell[cell]); };
     for (int cell : edges)
         expected.push_back({ &cal.calCtrl(), CalCtrl::calDisAId(cell), button(cell) });
     for (int cell = 1; cell <= 37; ++cell)
@@ -141,10 +141,10 @@ TEST(CalendarWindow, WiresItsHundredAndTwentyLinksInTheirFixedOrder)
     expected.push_back({ &cal.calSelect(), CalSelect::calSelectedDayId, &cal.calCtrl() });
     expected.push_back({ &cal.calSelect(), CalSelect::calSelectedDayId, self });
     expected.push_back({ nullptr, {}, &cal.frameTitle() });
-    const PictureButton* prevMonth = &cal.prevMonthButton();
-    const PictureButton* nextMonth = &cal.nextMonthButton();
-    const PictureButton* prevYear = &cal.prevYearButton();
-    const PictureButton* nextYear = &cal.nextYearButton();
+    const PictureButton* prevMonth = &cal.controls().prevMonthButton();
+    const PictureButton* nextMonth = &cal.controls().nextMonthButton();
+    const PictureButton* prevYear = &cal.controls().prevYearButton();
+    const PictureButton* nextYear = &cal.controls().nextYearButton();
     for (const auto& [from, to] : std::initializer_list<std::pair<const void*, const void*>> { { prevMonth, &cal.calReset() },
              { prevMonth, &cal.calCtrl() }, { nextMonth, &cal.calReset() }, { nextMonth, &cal.calCtrl() },
              { prevYear, &cal.calReset() }, { nextYear, &cal.calReset() }, { prevYear, &cal.calCtrl() },
@@ -193,8 +193,8 @@ TEST(CalendarWindow, TextsChangedOnTheControlsGoBackToTheController)
     const FixedToday today(2001, 3, 5);
     const auto calendar = makeCalendar();
     calendar->initializePart();
-    calendar->buttonForCell(9).setText("nine");
-    calendar->yearLabel().setText("1999");
+    calendar->controls().buttonForCell(9).setText("nine");
+    calendar->controls().yearLabel().setText("1999");
     EXPECT_EQ(calendar->calCtrl().bttnTxt(9), "nine");
     EXPECT_EQ(calendar->calCtrl().yearString(), "1999");
 
@@ -226,7 +226,7 @@ struct ShownCalendar {
     {
         std::vector<int> cells;
         for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            if (calendar->buttonForCell(cell).isMarked())
+            if (calendar->controls().buttonForCell(cell).isMarked())
                 cells.push_back(cell);
         }
         return cells;
@@ -238,22 +238,22 @@ TEST(CalendarLook, TodayIsMarkedOnlyWhileItsMonthShows)
     ShownCalendar shown;
     Calendar& calendar = *shown.calendar;
     EXPECT_EQ(shown.markedCells(), std::vector<int> { 18 });
-    EXPECT_TRUE(calendar.buttonForCell(18).widget()->font().bold()) << "not by colour alone";
-    click(calendar.nextMonthButton());
+    EXPECT_TRUE(calendar.controls().buttonForCell(18).widget()->font().bold()) << "not by colour alone";
+    click(calendar.controls().nextMonthButton());
     EXPECT_EQ(shown.markedCells(), std::vector<int> {});
-    click(calendar.prevYearButton());
+    click(calendar.controls().prevYearButton());
     EXPECT_EQ(shown.markedCells(), std::vector<int> {}) << "January 2026";
-    click(calendar.nextYearButton());
-    click(calendar.prevMonthButton());
+    click(calendar.controls().nextYearButton());
+    click(calendar.controls().prevMonthButton());
     EXPECT_EQ(shown.markedCells(), std::vector<int> { 18 });
-    EXPECT_FALSE(calendar.buttonForCell(17).widget()->font().bold());
+    EXPECT_FALSE(calendar.controls().buttonForCell(17).widget()->font().bold());
 }
 
 TEST(CalendarLook, BlankCellsLieFlatAndTakeNoFocusWhileDaysAreButtons)
 {
     ShownCalendar shown;
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        const auto* button = static_cast<const QPushButton*>(shown.calendar->buttonForCell(cell).widget());
+        const auto* button = static_cast<const QPushButton*>(shown.calendar->controls().buttonForCell(cell).widget());
         const bool day = cell >= 3 && cell <= 33;
         EXPECT_EQ(button->isFlat(), !day) << cell;
         EXPECT_EQ(button->focusPolicy() == Qt::NoFocus, !day) << cell;
@@ -267,7 +267,7 @@ TEST(CalendarLook, ADayDisabledWhileItHasTheFocusPressesNothing)
     ShownCalendar shown;
     Calendar& calendar = *shown.calendar;
     ASSERT_TRUE(CalendarDriver(calendar).waitForKeyboard());
-    PushButton& today = calendar.buttonForCell(18);
+    PushButton& today = calendar.controls().buttonForCell(18);
     ASSERT_TRUE(today.hasFocus());
     today.disable();
     EXPECT_FALSE(today.isEnabled());
@@ -284,11 +284,11 @@ TEST(CalendarLook, ADayDisabledWhileItHasTheFocusPressesNothing)
 TEST(CalendarLook, TheMonthNameIsCentredOverTheGrid)
 {
     ShownCalendar shown;
-    const StaticText& month = shown.calendar->monthLabel();
+    const StaticText& month = shown.calendar->controls().monthLabel();
     const auto* label = static_cast<const QLabel*>(month.widget());
     EXPECT_EQ(month.text(), "December");
-    click(shown.calendar->prevMonthButton());
-    click(shown.calendar->prevMonthButton());
+    click(shown.calendar->controls().prevMonthButton());
+    click(shown.calendar->controls().prevMonthButton());
     EXPECT_EQ(month.text(), " October") << "the padded text stays the label's text";
     EXPECT_EQ(label->text(), "October");
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
@@ -303,7 +303,7 @@ TEST(CalendarLook, TheFocusRingStandsOutOnTheCanvasAndOnTheButton)
     calendar.show();
     calendar.widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(calendar.widget()));
-    QWidget* day = calendar.buttonForCell(18).widget();
+    QWidget* day = calendar.controls().buttonForCell(18).widget();
     day->setFocus();
     ASSERT_TRUE(day->hasFocus());
     const QImage focused = day->grab().toImage();
@@ -351,7 +351,7 @@ TEST(CalendarWheel, ANotchStepsAMonthOrWithShiftAYearAsTheArrowsDo)
     EXPECT_EQ(calendar.calCtrl().date(), DateValue(1, 1, 2027));
     byWheel.stopWatching(calendar.calCtrl());
     byClick.startWatching(calendar.calCtrl());
-    click(calendar.prevMonthButton());
+    click(calendar.controls().prevMonthButton());
     byClick.stopWatching(calendar.calCtrl());
     turnWheel(calendar, 120); // up: back to December 2026
     EXPECT_EQ(calendar.calCtrl().date(), DateValue(11, 1, 2026));
@@ -374,7 +374,7 @@ TEST(CalendarWheel, NothingHappensPastTheLastSupportedMonth)
     turnWheel(*calendar, -240);
     turnWheel(*calendar, -120, Qt::ShiftModifier);
     EXPECT_EQ(calendar->calCtrl().date(), DateValue(12, 1, 9999));
-    EXPECT_EQ(calendar->monthLabel().text(), "December");
+    EXPECT_EQ(calendar->controls().monthLabel().text(), "December");
     calendar->close();
 }
 
@@ -415,13 +415,13 @@ TEST(CalendarToday, TheMarkMovesAtLocalMidnightWhileTheTitleKeepsTheOpeningDay)
         Clock::setFixedTime(c.lastSecond);
         std::unique_ptr<Calendar> calendar = makeCalendar();
         calendar->initializePart();
-        EXPECT_TRUE(calendar->buttonForCell(dayCell).isMarked());
+        EXPECT_TRUE(calendar->controls().buttonForCell(dayCell).isMarked());
 
         Clock::setFixedTime(c.lastSecond + 2); // the next day's second second
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->buttonForCell(nextCell).isMarked(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->controls().buttonForCell(nextCell).isMarked(); }, 5000))
             << "the mark moves to " << c.next.asString() << " within a second or two of the day's end";
-        EXPECT_FALSE(calendar->buttonForCell(dayCell).isMarked());
-        EXPECT_EQ(calendar->buttonForCell(nextCell).accessibleName(), c.spoken);
+        EXPECT_FALSE(calendar->controls().buttonForCell(dayCell).isMarked());
+        EXPECT_EQ(calendar->controls().buttonForCell(nextCell).accessibleName(), c.spoken);
         EXPECT_EQ(calendar->title(), c.title) << "the title keeps the day it opened on";
         Clock::setFixedTime(std::nullopt);
         calendar->close();

@@ -48,8 +48,8 @@ struct EndToEnd : testing::Test {
     static void pickDay(const Calendar& calendar, int day)
     {
         for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-            if (calendar.buttonForCell(cell).text() == std::to_string(day)) {
-                click(calendar.buttonForCell(cell));
+            if (calendar.controls().buttonForCell(cell).text() == std::to_string(day)) {
+                click(calendar.controls().buttonForCell(cell));
                 return;
             }
         }
@@ -63,7 +63,7 @@ TEST_F(EndToEnd, SelectDateOpensACalendarOnTodaysMonth)
     EXPECT_TRUE(calendar.isVisible());
     EXPECT_EQ(calendar.id(), 15006u);
     EXPECT_EQ(calendar.title(), "Current Date - 12-16-26");
-    EXPECT_EQ(calendar.monthLabel().text(), "December");
+    EXPECT_EQ(calendar.controls().monthLabel().text(), "December");
     EXPECT_TRUE(showsMonth(calendar, DateValue(12, 1, 2026)));
     EXPECT_EQ(calendar.owner(), static_cast<IWindow*>(&mainWindow->clientCanvas()));
 }
@@ -125,30 +125,30 @@ TEST(CalendarFailure, BlamesTheClockOnlyWhenTodayLiesOutsideTheCalendarsDates)
 TEST_F(EndToEnd, TheFourPictureButtonsStepMonthsAndYears)
 {
     const Calendar& calendar = selectDate();
-    clickTimes(calendar.prevYearButton(), 11);
-    clickTimes(calendar.prevMonthButton(), 10);
-    EXPECT_EQ(calendar.monthLabel().text(), "February");
+    clickTimes(calendar.controls().prevYearButton(), 11);
+    clickTimes(calendar.controls().prevMonthButton(), 10);
+    EXPECT_EQ(calendar.controls().monthLabel().text(), "February");
     EXPECT_TRUE(showsMonth(calendar, DateValue(2, 1, 2015))); // 28 days from a Sunday
 
-    clickTimes(calendar.prevYearButton(), 15);
-    clickTimes(calendar.prevMonthButton(), 1);
-    EXPECT_EQ(calendar.monthLabel().text(), " January");
+    clickTimes(calendar.controls().prevYearButton(), 15);
+    clickTimes(calendar.controls().prevMonthButton(), 1);
+    EXPECT_EQ(calendar.controls().monthLabel().text(), " January");
     EXPECT_TRUE(showsMonth(calendar, DateValue(1, 1, 2000))); // 31 days from a Saturday
 
-    clickTimes(calendar.nextMonthButton(), 3);
-    EXPECT_EQ(calendar.monthLabel().text(), "  April");
+    clickTimes(calendar.controls().nextMonthButton(), 3);
+    EXPECT_EQ(calendar.controls().monthLabel().text(), "  April");
     EXPECT_TRUE(showsMonth(calendar, DateValue(4, 1, 2000))); // 30 days from a Saturday
 
-    clickTimes(calendar.nextYearButton(), 4);
-    clickTimes(calendar.prevMonthButton(), 2);
+    clickTimes(calendar.controls().nextYearButton(), 4);
+    clickTimes(calendar.controls().prevMonthButton(), 2);
     EXPECT_TRUE(showsMonth(calendar, DateValue(2, 1, 2004))); // a leap February from a Sunday
 }
 
 TEST_F(EndToEnd, PressingADayFillsBothFieldsAndClosesTheCalendar)
 {
     Calendar& calendar = selectDate();
-    clickTimes(calendar.prevYearButton(), 11);
-    clickTimes(calendar.prevMonthButton(), 10);
+    clickTimes(calendar.controls().prevYearButton(), 11);
+    clickTimes(calendar.controls().prevMonthButton(), 10);
 
     Recorder spy;
     spy.startWatching(calendar);
@@ -167,8 +167,8 @@ TEST_F(EndToEnd, PressingADayFillsBothFieldsAndClosesTheCalendar)
 TEST_F(EndToEnd, ADisabledDayCannotBePressed)
 {
     const Calendar& calendar = selectDate(); // December 2026: cells 1, 2 and 34 to 37 are outside
-    click(calendar.buttonForCell(1));
-    click(calendar.buttonForCell(37));
+    click(calendar.controls().buttonForCell(1));
+    click(calendar.controls().buttonForCell(37));
     EXPECT_FALSE(calendar.isClosed());
     EXPECT_EQ(calendar.calSelect().calSelectedDay(), "");
     EXPECT_EQ(mainWindow->dateField().text(), "");
@@ -245,14 +245,14 @@ TEST_F(EndToEnd, TheSecondClickOfADoubleClickThatOpenedACalendarDoesNotPressItsD
     // double-click lands on one of its days.
     click(mainWindow->selectDateButton());
     const Calendar& calendar = *mainWindow->calendarVariable().heldPart();
-    doubleClick(calendar.buttonForCell(17));
+    doubleClick(calendar.controls().buttonForCell(17));
     ASSERT_FALSE(calendar.isClosed());
     EXPECT_EQ(calendar.calSelect().calSelectedDay(), "");
 
     // A double-click that starts inside the calendar is two clicks there.
-    click(calendar.nextMonthButton());
-    doubleClick(calendar.nextMonthButton());
-    EXPECT_EQ(calendar.monthLabel().text(), "February");
+    click(calendar.controls().nextMonthButton());
+    doubleClick(calendar.controls().nextMonthButton());
+    EXPECT_EQ(calendar.controls().monthLabel().text(), "February");
 }
 
 TEST_F(EndToEnd, TheCalendarBelongsToTheMainWindowAndTheFieldsAreReadOnly)
@@ -288,7 +288,7 @@ TEST_F(EndToEnd, ManyOpenStepChooseCyclesLeaveNothingBehind)
     const std::size_t notifiersBefore = NotifierBase::liveCount();
     for (int cycle = 0; cycle < 200; ++cycle) {
         Calendar& calendar = selectDate();
-        click(cycle % 2 ? calendar.nextMonthButton() : calendar.prevYearButton());
+        click(cycle % 2 ? calendar.controls().nextMonthButton() : calendar.controls().prevYearButton());
         if (cycle % 3 == 0)
             calendar.close(); // closed by the user instead
         else

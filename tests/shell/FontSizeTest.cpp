@@ -156,7 +156,7 @@ TEST(FontSize, TheDesignFontKeepsTheDesignAndALargerOneScalesItWhole)
     EXPECT_NEAR(calendarClient.height(), 290 * factor, 1);
     EXPECT_NEAR(mainClient.width(), 373 * factor, 1);
     EXPECT_NEAR(mainClient.height(), 209 * factor, 1);
-    const QRect firstDay = calendar.buttonForCell(1).widget()->geometry();
+    const QRect firstDay = calendar.controls().buttonForCell(1).widget()->geometry();
     EXPECT_NEAR(firstDay.width(), 42 * factor, 1);
     EXPECT_NEAR(firstDay.height(), 30 * factor, 1);
     // Grown, it still opens wholly on the screen.

@@ -124,8 +124,8 @@ std::vector<Measured> measureCalendar()
     calendar->show();
     calendar->widget()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(calendar->widget()));
-    PushButton& marked = calendar->buttonForCell(18);
-    PushButton& focused = calendar->buttonForCell(24);
+    PushButton& marked = calendar->controls().buttonForCell(18);
+    PushButton& focused = calendar->controls().buttonForCell(24);
     focused.widget()->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return focused.hasFocus(); })) << "the keyboard on the 22nd";
     EXPECT_TRUE(marked.isMarked());
@@ -139,7 +139,7 @@ std::vector<Measured> measureCalendar()
 
     // Inside the ring and the mark, the face shows.
     constexpr int faceInset = 6;
-    for (PushButton* day : { &marked, &focused, &calendar->buttonForCell(19) }) {
+    for (PushButton* day : { &marked, &focused, &calendar->controls().buttonForCell(19) }) {
         const QRect place = picture.placeOf(*day);
         const Rgb face = picture.commonest(interior(*day, faceInset));
         const std::string name = "day " + day->text();
@@ -168,10 +168,10 @@ std::vector<Measured> measureCalendar()
         measured.push_back({ "ring on canvas", Contrast::ratio(ring, canvas), Contrast::nonText });
     }
     const std::pair<const char*, const PictureButton*> arrows[] = {
-        { "previous month", &calendar->prevMonthButton() },
-        { "next month", &calendar->nextMonthButton() },
-        { "previous year", &calendar->prevYearButton() },
-        { "next year", &calendar->nextYearButton() },
+        { "previous month", &calendar->controls().prevMonthButton() },
+        { "next month", &calendar->controls().nextMonthButton() },
+        { "previous year", &calendar->controls().prevYearButton() },
+        { "next year", &calendar->controls().nextYearButton() },
     };
     for (const auto& [name, arrow] : arrows) {
         const Rgb face = picture.commonest(interior(*arrow, 2));
@@ -179,11 +179,11 @@ std::vector<Measured> measureCalendar()
             Contrast::nonText });
     }
     std::vector<std::pair<std::string, const StaticText*>> labels {
-        { "month", &calendar->monthLabel() },
-        { "year", &calendar->yearLabel() },
+        { "month", &calendar->controls().monthLabel() },
+        { "year", &calendar->controls().yearLabel() },
     };
     for (int label = 1; label <= Calendar::weekdayCount; ++label)
-        labels.push_back({ "weekday " + std::to_string(label), &calendar->weekdayLabel(label) });
+        labels.push_back({ "weekday " + std::to_string(label), &calendar->controls().weekdayLabel(label) });
     for (const auto& [name, label] : labels) {
         measured.push_back({ name + " label " + label->text(),
             picture.standout(picture.placeOf(*label), canvas, textPixels), Contrast::text });

@@ -60,10 +60,10 @@ void calendarTexts(std::vector<Shown>& shown)
         const char* what;
         const PictureButton& button;
     } arrows[] = {
-        { "previous month", calendar.prevMonthButton() },
-        { "next month", calendar.nextMonthButton() },
-        { "previous year", calendar.prevYearButton() },
-        { "next year", calendar.nextYearButton() },
+        { "previous month", calendar.controls().prevMonthButton() },
+        { "next month", calendar.controls().nextMonthButton() },
+        { "previous year", calendar.controls().prevYearButton() },
+        { "next year", calendar.controls().nextYearButton() },
     };
     for (const auto& arrow : arrows) {
         const std::string name = arrow.button.widget()->accessibleName().toStdString();
@@ -101,8 +101,8 @@ void directTexts(std::vector<Shown>& shown)
     {
         const FixedToday today { 2016, 2, 10 };
         const FactoryCalendar open(DateValue(2, 10, 2016));
-        shown.push_back({ "month name", open.calendar().monthLabel().accessibleDescription(), { "Alt+M" } });
-        shown.push_back({ "year", open.calendar().yearLabel().accessibleDescription(), { "Alt+Y" } });
+        shown.push_back({ "month name", open.calendar().controls().monthLabel().accessibleDescription(), { "Alt+M" } });
+        shown.push_back({ "year", open.calendar().controls().yearLabel().accessibleDescription(), { "Alt+Y" } });
     }
     for (const Refusal& refusal : refusals())
         shown.push_back({ "refused " + refusal.typed, refusal.reason, { refusal.typed.substr(0, 10) } });

@@ -71,16 +71,16 @@ void CalendarDriver::send(const CalendarInput& input)
         }
         break;
     case Kind::wheel: turnWheel(input.number, input.modifiers); break;
-    case Kind::clickCell: click(placeOf(*m_calendar.buttonForCell(input.number).widget())); break;
+    case Kind::clickCell: click(placeOf(*m_calendar.controls().buttonForCell(input.number).widget())); break;
     case Kind::clickArrow: {
-        const std::array<const PictureButton*, CalendarInput::arrowCount> arrows { &m_calendar.prevMonthButton(),
-            &m_calendar.nextMonthButton(), &m_calendar.prevYearButton(), &m_calendar.nextYearButton() };
+        const std::array<const PictureButton*, CalendarInput::arrowCount> arrows { &m_calendar.controls().prevMonthButton(),
+            &m_calendar.controls().nextMonthButton(), &m_calendar.controls().prevYearButton(), &m_calendar.controls().nextYearButton() };
         click(placeOf(*arrows.at(static_cast<std::size_t>(input.number))->widget()));
         break;
     }
     // At the label's place, which the date entry or the year's field may cover.
-    case Kind::clickMonthName: click(placeOf(*m_calendar.monthLabel().widget())); break;
-    case Kind::clickYear: click(placeOf(*m_calendar.yearLabel().widget())); break;
+    case Kind::clickMonthName: click(placeOf(*m_calendar.controls().monthLabel().widget())); break;
+    case Kind::clickYear: click(placeOf(*m_calendar.controls().yearLabel().widget())); break;
     case Kind::clickListEntry: clickListEntry(input.number); break;
     }
 }
@@ -139,7 +139,7 @@ void CalendarDriver::turnWheel(int notches, Qt::KeyboardModifiers modifiers)
 {
     // Spontaneous and through the window, as the platform's: a turn no control takes goes
     // up to the frame, and an open popup takes every turn.
-    const QPointF place = placeOf(*m_calendar.buttonForCell(CalendarInput::wheelCell).widget());
+    const QPointF place = placeOf(*m_calendar.controls().buttonForCell(CalendarInput::wheelCell).widget());
     QWheelEvent event(place, m_frame->mapToGlobal(place), QPoint(), QPoint(0, notches * 120), Qt::NoButton, modifiers,
         Qt::NoScrollPhase, false);
     // Sent as QTest sends its mouse events: sendEvent() would mark it as the program's own.
@@ -167,7 +167,7 @@ int CalendarDriver::focusedCell() const
 {
     const QWidget* const focused = m_frame->focusWidget();
     for (int cell = 1; cell <= CalCtrl::cellCount; ++cell) {
-        if (m_calendar.buttonForCell(cell).widget() == focused)
+        if (m_calendar.controls().buttonForCell(cell).widget() == focused)
             return cell;
     }
     return 0;
@@ -176,9 +176,9 @@ int CalendarDriver::focusedCell() const
 const PushButton* CalendarDriver::focusedButton() const
 {
     const int cell = isOpen() ? focusedCell() : 0;
-    if (cell == 0 || !m_calendar.buttonForCell(cell).hasFocus())
+    if (cell == 0 || !m_calendar.controls().buttonForCell(cell).hasFocus())
         return nullptr;
-    return &m_calendar.buttonForCell(cell);
+    return &m_calendar.controls().buttonForCell(cell);
 }
 
 std::string CalendarDriver::focusedDay() const
@@ -195,7 +195,7 @@ std::string CalendarDriver::focusedDayName() const
 
 std::optional<DateValue> CalendarDriver::shownDate(int cell) const
 {
-    const int day = numberIn(m_calendar.buttonForCell(cell).text());
+    const int day = numberIn(m_calendar.controls().buttonForCell(cell).text());
     const int month = shownMonth();
     const int year = shownYear();
     if (day < 1 || month == 0 || year < DateValue::minimumYear || year > DateValue::maximumYear
@@ -206,14 +206,14 @@ std::optional<DateValue> CalendarDriver::shownDate(int cell) const
 
 PushButton& CalendarDriver::dayButton(DateValue day) const
 {
-    return m_calendar.buttonForCell(m_calendar.calCtrl().cellOf(day));
+    return m_calendar.controls().buttonForCell(m_calendar.calCtrl().cellOf(day));
 }
 
 int CalendarDriver::shownMonth() const
 {
-    if (!m_calendar.monthLabel().isVisible())
+    if (!m_calendar.controls().monthLabel().isVisible())
         return m_calendar.calCtrl().date().month();
-    const std::string name = trimmed(m_calendar.monthLabel().text());
+    const std::string name = trimmed(m_calendar.controls().monthLabel().text());
     const auto names = m_locale.monthNames();
     for (std::size_t month = 0; month < names.size(); ++month) {
         if (names[month] == name)
@@ -224,9 +224,9 @@ int CalendarDriver::shownMonth() const
 
 int CalendarDriver::shownYear() const
 {
-    if (!m_calendar.yearLabel().isVisible())
+    if (!m_calendar.controls().yearLabel().isVisible())
         return m_calendar.calCtrl().date().year();
-    return numberIn(m_calendar.yearLabel().text());
+    return numberIn(m_calendar.controls().yearLabel().text());
 }
 
 QWidget* CalendarDriver::openPopup() const

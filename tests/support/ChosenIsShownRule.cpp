@@ -38,7 +38,7 @@ void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput
     const Calendar& calendar = driver.calendar();
     const bool popup = driver.openPopup() != nullptr;
     if (input.kind == CalendarInput::Kind::clickCell) {
-        if (popup && driver.popupCovers(calendar.buttonForCell(input.number)))
+        if (popup && driver.popupCovers(calendar.controls().buttonForCell(input.number)))
             return; // the click is the list's
         m_pressedCell = input.number;
     } else if ((input.pressesKey(Qt::Key_Return) || input.pressesKey(Qt::Key_Space)) && !popup) {
@@ -48,7 +48,7 @@ void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput
     if (!m_pressedCell)
         return;
     m_shown = driver.shownDate(m_pressedCell);
-    if (m_shown && m_range.contains(*m_shown) && calendar.buttonForCell(m_pressedCell).isEnabled())
+    if (m_shown && m_range.contains(*m_shown) && calendar.controls().buttonForCell(m_pressedCell).isEnabled())
         m_outcome = popup ? Outcome::exactlyOrNothing : Outcome::exactly;
 }
 
@@ -80,10 +80,10 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
     const Calendar& calendar = driver.calendar();
     const DateValue laidOut = calendar.calCtrl().date();
     if (driver.shownMonth() != laidOut.month())
-        return "the month's name reads \"" + calendar.monthLabel().text() + "\" over the days of " + said(laidOut);
+        return "the month's name reads \"" + calendar.controls().monthLabel().text() + "\" over the days of " + said(laidOut);
     if (driver.shownYear() != laidOut.year())
-        return "the year reads \"" + calendar.yearLabel().text() + "\" under the days of " + said(laidOut);
-    if (calendar.yearLabel().isVisible() == calendar.yearChooser().isOpen())
+        return "the year reads \"" + calendar.controls().yearLabel().text() + "\" under the days of " + said(laidOut);
+    if (calendar.controls().yearLabel().isVisible() == calendar.yearChooser().isOpen())
         return calendar.yearChooser().isOpen() ? "the year's label shows over the open year's field"
                                                : "the year's label is hidden with no year's field open";
     // An open year's field never holds a whole year of the range that is not shown.
@@ -97,9 +97,9 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
     if (const int cell = driver.focusedCell()) {
         const std::optional<DateValue> day = driver.shownDate(cell);
         if (!day)
-            return "the keyboard is on blank cell " + std::to_string(cell) + " (\"" + calendar.buttonForCell(cell).text()
+            return "the keyboard is on blank cell " + std::to_string(cell) + " (\"" + calendar.controls().buttonForCell(cell).text()
                 + "\")";
-        if (!calendar.buttonForCell(cell).isEnabled())
+        if (!calendar.controls().buttonForCell(cell).isEnabled())
             return "the keyboard is on disabled " + said(day);
         if (!m_range.contains(*day))
             return "the keyboard is on " + said(day) + ", outside the range";
