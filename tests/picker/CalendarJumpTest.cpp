@@ -1,5 +1,6 @@
 #include "calendar/CalCtrl.h"
 #include "calendar/CalReset.h"
+#include "core/DateFormats.h"
 #include "picker/Calendar.h"
 #include "picker/CalendarGeometry.h"
 #include "picker/DateEntry.h"
@@ -60,8 +61,8 @@ TEST(TypedDate, DigitsOpenTheEntryAndTwoEntersChooseTheDateTyped)
     EXPECT_TRUE(showsMonth(open.calendar(), DateValue(3, 14, 1985)));
     EXPECT_TRUE(open.calendar().controls().monthLabel().isVisible());
     open.press(Qt::Key_Return);
-    ASSERT_TRUE(open.calendar().isClosed());
-    EXPECT_EQ(open.calendar().calyyyymmddString(), "19850314");
+    EXPECT_FALSE(open.isOpen());
+    EXPECT_EQ(open.chosen(), DateValue(3, 14, 1985));
 }
 
 TEST(TypedDate, AWrongDateKeepsTheEntryAndSaysWhyToTheEyeAndTheScreenReader)
@@ -649,11 +650,12 @@ TEST(FewestInputs, EachTargetIsReachedByTheInputsCounted)
         for (const auto* inputs : { &row.keys, &row.mouse }) {
             FactoryCalendar open(row.opensOn);
             for (const Input& input : *inputs) {
-                ASSERT_FALSE(open.calendar().isClosed()) << "closed before its last input";
+                ASSERT_TRUE(open.isOpen()) << "closed before its last input";
                 input(open);
             }
-            ASSERT_TRUE(open.calendar().isClosed());
-            EXPECT_EQ(open.calendar().calyyyymmddString(), row.chosen);
+            EXPECT_FALSE(open.isOpen());
+            ASSERT_TRUE(open.chosen());
+            EXPECT_EQ(open.chosen()->formatted(DateFormats::eightDigits), row.chosen);
         }
     }
 }

@@ -113,10 +113,9 @@ TEST(KeyboardCalendar, EnterOrSpaceChoosesTheDayAndEscapeClosesWithoutChoosing)
         const FixedToday fixedToday(2026, 12, 16);
         MainWindowDriver keys;
         CalendarDriver& open = keys.selectDateByKeyboard();
-        const Calendar& calendar = open.calendar();
         open.press(Qt::Key_Right);
         open.press(choose);
-        EXPECT_TRUE(calendar.isClosed());
+        EXPECT_FALSE(open.isOpen());
         EXPECT_EQ(keys->dateField().text(), "12-17-26");
         EXPECT_EQ(keys->yyyymmddField().text(), "20261217");
         EXPECT_TRUE(QTest::qWaitFor([&] { return keys->selectDateButton().hasFocus(); }))
@@ -125,9 +124,9 @@ TEST(KeyboardCalendar, EnterOrSpaceChoosesTheDayAndEscapeClosesWithoutChoosing)
     const FixedToday fixedToday(2026, 12, 16);
     MainWindowDriver keys;
     CalendarDriver& open = keys.selectDateByKeyboard();
-    const Calendar& calendar = open.calendar();
     open.press(Qt::Key_Escape);
-    EXPECT_TRUE(calendar.isClosed());
+    EXPECT_FALSE(open.isOpen());
+    EXPECT_EQ(open.chosen(), std::nullopt);
     EXPECT_EQ(keys->dateField().text(), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return keys->selectDateButton().hasFocus(); }));
 }

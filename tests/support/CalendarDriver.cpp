@@ -48,6 +48,11 @@ CalendarDriver::CalendarDriver(Calendar& calendar, DateLocale locale)
     , m_locale(std::move(locale))
     , m_frame(calendar.widget())
 {
+    m_choiceWatch.onEvent = [this](const INotificationEvent& event) {
+        if (event.notificationId() == Calendar::CalDateSelected)
+            m_chosen = m_calendar.chosenDate();
+    };
+    m_choiceWatch.startWatchingFor(calendar, Calendar::CalDateSelected);
 }
 
 bool CalendarDriver::isOpen() const

@@ -3,6 +3,7 @@
 #include "core/DateValue.h"
 #include "platform/DateLocale.h"
 #include "support/CalendarInput.h"
+#include "support/Recorder.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -28,9 +29,12 @@ public:
     // `calendar` was made under `locale`, which names its months.
     explicit CalendarDriver(Calendar& calendar, DateLocale locale = DateLocale::current());
 
+    // While open: once it has closed, the calendar may be gone.
     Calendar& calendar() const { return m_calendar; }
     // False once the window has closed; the calendar may then be gone too.
     bool isOpen() const;
+    // The date chosen, kept past the window's closing; none while none was.
+    std::optional<DateValue> chosen() const { return m_chosen; }
     void send(const CalendarInput& input);
     // A key, or each character of `text` as a key, as the window hands them on.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -73,4 +77,6 @@ private:
     Calendar& m_calendar;
     DateLocale m_locale;
     QPointer<QWidget> m_frame;
+    Recorder m_choiceWatch;
+    std::optional<DateValue> m_chosen;
 };
