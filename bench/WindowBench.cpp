@@ -21,17 +21,23 @@
 
 namespace {
 
+// Closes `calendar` and lets its deferred deletion run, outside the timing.
+void closeUntimed(benchmark::State& state, Calendar& calendar)
+{
+    state.PauseTiming();
+    calendar.close();
+    Application::current().runPending();
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
 void openCalendar_ours(benchmark::State& state)
 {
     DorvexCalendarFactoryFactory factory(15000);
     for (auto _ : state) {
         Calendar* calendar = factory.create(); // built, wired, laid out and shown
         benchmark::DoNotOptimize(calendar->widget()->grab());
-        state.PauseTiming();
-        calendar->close();
-        Application::current().runPending();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        closeUntimed(state, *calendar);
     }
 }
 
@@ -53,11 +59,7 @@ void openCalendarWithPrompt_ours(benchmark::State& state)
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
         QApplication::sendEvent(calendar->promptPane()->widget(), &end);
         benchmark::DoNotOptimize(calendar->widget()->grab());
-        state.PauseTiming();
-        calendar->close();
-        Application::current().runPending();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        closeUntimed(state, *calendar);
     }
 }
 
