@@ -6,7 +6,8 @@
 #   while: fails as soon as the test does; succeeds once the time is over.
 watch() {
     local mode=$1 seconds=$2 what=$3; shift 3
-    local end=$(( $(date +%s%N) + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1e9 }') ))
+    # %.0f, not %d: Debian's mawk clips %d to 2^31 - 1, which cut every deadline to 2.1 s.
+    local end=$(( $(date +%s%N) + $(awk -v s="$seconds" 'BEGIN { printf "%.0f", s * 1e9 }') ))
     while :; do
         if "$@"; then
             [ "$mode" = until ] && return 0
