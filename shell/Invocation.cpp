@@ -137,8 +137,7 @@ LocaleChoice Invocation::datesLocale(std::string& warning) const
 std::string Invocation::usage()
 {
     return translated("Invocation",
-               "Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] "
-               "[--max DATE] [--week-numbers] [--text TEXT]]\n"
+               "Usage: dorvex [OPTION]...\n"
                "A date picker: without options it opens its main window; \"Select Date\" opens a calendar.\n\n"
                "Options:\n")
         + commandLine().optionsText()

@@ -298,12 +298,12 @@ Exit status:
         <translation>مع --pick: اعرض TEXT عبارةً إرشادية فوق التقويم</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>الاستخدام: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>الاستخدام: dorvex [OPTION]...
 منتقي تواريخ: من دون خيارات يفتح نافذته الرئيسية، و&quot;Select Date&quot; يفتح تقويمًا.
 
 الخيارات:

@@ -298,12 +298,12 @@ Návratový kód:
         <translation>S --pick: zobrazí TEXT jako výzvu nad kalendářem</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Použití: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Použití: dorvex [OPTION]...
 Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ otevře kalendář.
 
 Přepínače:

@@ -298,12 +298,12 @@ Rückgabewert:
         <translation>Mit --pick: TEXT als Hinweis über dem Kalender zeigen</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Aufruf: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Aufruf: dorvex [OPTION]...
 Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Date&quot; öffnet einen Kalender.
 
 Optionen:

@@ -298,12 +298,12 @@ Estado de salida:
         <translation>Con --pick: mostrar TEXT como indicación encima del calendario</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Uso: dorvex [OPTION]...
 Un selector de fechas: sin opciones abre su ventana principal; «Select Date» abre un calendario.
 
 Opciones:

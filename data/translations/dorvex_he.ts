@@ -298,12 +298,12 @@ Exit status:
         <translation>עם --pick: הצגת TEXT כהנחיה מעל לוח השנה</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>שימוש: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>שימוש: dorvex [OPTION]...
 בורר תאריכים: בלי אפשרויות הוא פותח את החלון הראשי שלו; &quot;Select Date&quot; פותח לוח שנה.
 
 אפשרויות:

@@ -298,12 +298,12 @@ Stato di uscita:
         <translation>Con --pick: mostra TEXT come messaggio sopra il calendario</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Uso: dorvex [OPTION]...
 Un selettore di date: senza opzioni apre la sua finestra principale; «Select Date» apre un calendario.
 
 Opzioni:

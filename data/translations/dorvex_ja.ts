@@ -298,12 +298,12 @@ Exit status:
         <translation>--pick 使用時: カレンダーの上に TEXT を案内として表示する</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>使い方: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>使い方: dorvex [OPTION]...
 日付選択ツール: オプションなしではメインウィンドウを開きます。「Select Date」でカレンダーが開きます。
 
 オプション:

@@ -298,12 +298,12 @@ Exit status:
         <translation>--pick과 함께: 달력 위에 TEXT를 안내 문구로 표시</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>사용법: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>사용법: dorvex [OPTION]...
 날짜 선택기: 옵션 없이 실행하면 주 창을 엽니다. &quot;Select Date&quot;를 누르면 달력이 열립니다.
 
 옵션:

@@ -298,12 +298,12 @@ Afsluitstatus:
         <translation>Met --pick: TEXT als aanwijzing boven de kalender tonen</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Gebruik: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Gebruik: dorvex [OPTION]...
 Een datumkiezer: zonder opties opent hij zijn hoofdvenster; ‘Select Date’ opent een kalender.
 
 Opties:

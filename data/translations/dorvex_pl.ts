@@ -298,12 +298,12 @@ Kod wyjścia:
         <translation>Z --pick: pokazuje TEXT jako komunikat nad kalendarzem</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Użycie: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Użycie: dorvex [OPTION]...
 Wybór daty: bez opcji otwiera swoje okno główne; „Select Date” otwiera kalendarz.
 
 Opcje:

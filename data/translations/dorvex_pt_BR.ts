@@ -298,12 +298,12 @@ Status de saída:
         <translation>Com --pick: mostra TEXT como mensagem acima do calendário</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Uso: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Uso: dorvex [OPTION]...
 Um seletor de datas: sem opções, abre sua janela principal; &quot;Select Date&quot; abre um calendário.
 
 Opções:

@@ -298,12 +298,12 @@ Exit status:
         <translation>С --pick: показать TEXT как подсказку над календарём</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Использование: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Использование: dorvex [OPTION]...
 Выбор даты: без параметров открывает главное окно; «Select Date» открывает календарь.
 
 Параметры:

@@ -298,12 +298,12 @@ Slutstatus:
         <translation>Med --pick: visa TEXT som uppmaning ovanför kalendern</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Användning: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Användning: dorvex [OPTION]...
 En datumväljare: utan flaggor öppnar den sitt huvudfönster; ”Select Date” öppnar en kalender.
 
 Flaggor:

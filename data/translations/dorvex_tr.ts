@@ -298,12 +298,12 @@ Qt&apos;nin kendi seçenekleri, örneğin -platform offscreen ya da -display :1,
         <translation>--pick ile: TEXT metnini takvimin üstünde yönerge olarak göster</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Kullanım: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Kullanım: dorvex [OPTION]...
 Bir tarih seçici: seçeneksiz çalıştırılınca ana penceresini açar; &quot;Select Date&quot; bir takvim açar.
 
 Seçenekler:

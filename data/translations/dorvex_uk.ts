@@ -298,12 +298,12 @@ Exit status:
         <translation>З --pick: показати TEXT як підказку над календарем</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>Використання: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>Використання: dorvex [OPTION]...
 Вибір дати: без параметрів відкриває головне вікно; «Select Date» відкриває календар.
 
 Параметри:

@@ -298,12 +298,12 @@ Qt 自身的选项，如 -platform offscreen 或 -display :1，与在任何 Qt �
         <translation>与 --pick 一起使用：在日历上方显示 TEXT 作为提示</translation>
     </message>
     <message>
-        <source>Usage: dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <source>Usage: dorvex [OPTION]...
 A date picker: without options it opens its main window; &quot;Select Date&quot; opens a calendar.
 
 Options:
 </source>
-        <translation>用法：dorvex [--locale NAME] [--title TEXT] [--pick [--date DATE] [--format FORMAT] [--min DATE] [--max DATE] [--week-numbers] [--text TEXT]]
+        <translation>用法：dorvex [OPTION]...
 日期选择器：不带选项时打开主窗口；“Select Date”打开日历。
 
 选项：
