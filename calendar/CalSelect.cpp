@@ -8,6 +8,12 @@ constexpr char calSelectedDayText[] = "CalSelect::calSelectedDay";
 const NotificationId CalSelect::readyId { readyText };
 const NotificationId CalSelect::calSelectedDayId { calSelectedDayText };
 
+CalSelect& CalSelect::forgetDay()
+{
+    m_calSelectedDay.clear();
+    return *this;
+}
+
 CalSelect& CalSelect::setCalSelectedDay(const std::string& day)
 {
     if (day != m_calSelectedDay) {

@@ -14,6 +14,9 @@ public:
     std::string calSelectedDay() const { return m_calSelectedDay; }
     // Compare-first: an unchanged text signals nothing.
     CalSelect& setCalSelectedDay(const std::string& day);
+    // Forgets the last text without a signal, so that the same day pressed again signals:
+    // a pick of more than one press counts every press.
+    CalSelect& forgetDay();
 
 private:
     std::string m_calSelectedDay;

@@ -9,6 +9,7 @@
 #include "picker/DateEntry.h"
 #include "picker/GridKeyboard.h"
 #include "picker/MonthChooser.h"
+#include "picker/PickSelection.h"
 #include "picker/RangeLimits.h"
 #include "picker/TodayMark.h"
 #include "picker/WeekNumberColumn.h"
@@ -108,6 +109,7 @@ Calendar::~Calendar()
 {
     stopWatchingAll();
     // The collaborators watch and point into the controls: they go first.
+    m_selection.reset();
     m_prompt.reset();
     m_weekNumbers.reset();
     m_yearChooser.reset();
@@ -200,6 +202,8 @@ void Calendar::layoutStarted()
     if (m_weekNumbers)
         m_weekNumbers->monthLaidOut();
     m_range->monthLaidOut();
+    if (m_selection)
+        m_selection->monthLaidOut();
     // A step by the grid's keys is heard in the name of the day that takes the focus; any
     // other is told.
     m_speech->monthLaidOut(m_ready && !m_keyboard->layoutHeardInDayName());
@@ -219,16 +223,78 @@ bool Calendar::keyPressed(const KeyPress& key)
         return true;
     }
     // An open entry or field takes every key it leaves; closed, each opens by its own.
-    if (m_dateEntry->keyPressed(key) || m_yearChooser->keyPressed(key) || m_monthChooser->keyPressed(key))
+    if (m_dateEntry->keyPressed(key) || m_yearChooser->keyPressed(key) || m_monthChooser->keyPressed(key)) {
+        followFocus();
+        return true;
+    }
+    if (m_selection && m_selection->keyPressed(key, m_keyboard->isInGrid(), m_keyboard->focusDate()))
         return true;
     if (key.key == KeyPress::Key::escape) {
         close();
         return true;
     }
-    return m_keyboard->keyPressed(key);
+    const bool moved = m_keyboard->keyPressed(key);
+    followFocus();
+    return moved;
 }
 
 void Calendar::wheelTurned(int notches, bool shift)
 {
     m_keyboard->wheelTurned(notches, shift);
+    followFocus();
+}
+
+void Calendar::followFocus()
+{
+    if (m_selection)
+        m_selection->follow(m_keyboard->focusDate());
+}
+
+Calendar& Calendar::setSelectionMode(DaySelection::Mode mode)
+{
+    if (m_selection || mode == DaySelection::Mode::single)
+        return *this;
+    m_selection = std::make_unique<PickSelection>(
+        *this, mode, [this] { m_speech->renameDays(); },
+        [this] {
+            signal(CalDaysChosen);
+            close();
+        });
+    if (mode == DaySelection::Mode::multiple) {
+        // Ctrl+Enter is "Done" wherever the keyboard is.
+        for (PushButton* day : m_controls.dayButtons())
+            day->setLeavesControlEnter(true);
+        for (PictureButton* arrow : m_controls.arrows())
+            arrow->setLeavesControlEnter(true);
+    }
+    placeControls();
+    return *this;
+}
+
+std::vector<DateValue> Calendar::chosenDays() const
+{
+    if (m_selection)
+        return m_selection->result();
+    if (const std::optional<DateValue> day = chosenDate())
+        return { *day };
+    return {};
+}
+
+std::string Calendar::spokenSelection(DateValue day) const
+{
+    return m_selection ? m_selection->spokenSign(day) : std::string();
+}
+
+void Calendar::dayTaken()
+{
+    if (!m_selection) {
+        close();
+        return;
+    }
+    m_calSelect->forgetDay();
+    const std::optional<DateValue> day = chosenDate();
+    // The controller stands on the day it took; the month's steps count from its first.
+    m_calCtrl->firstOfMonth();
+    if (day)
+        m_selection->pressed(*day);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DaySelection.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "core/IObserver.h"
@@ -30,6 +31,7 @@ class DateEntry;
 class FrameTitle;
 class GridKeyboard;
 class MonthChooser;
+class PickSelection;
 class PictureButton;
 class PushButton;
 class RangeLimits;
@@ -64,6 +66,8 @@ public:
     static const NotificationId CalDateSelected;
     static const NotificationId CalDateString;
     static const NotificationId CalyyyymmddString;
+    // A pick of a range or a set is complete: its days are in chosenDays().
+    static const NotificationId CalDaysChosen;
 
     static IRectangle defaultFramingSpec();
     static std::string defaultTitle() { return "Calendar"; }
@@ -100,6 +104,20 @@ public:
     // The same choice as a date, for callers that compute with it; set by the time
     // CalDateSelected is signalled.
     std::optional<DateValue> chosenDate() const;
+
+    // Presses choose a range's two ends, or add to and take from a set ended by "Done",
+    // instead of one day; set before the user acts. A day press then keeps the window open
+    // until the pick is complete, when CalDaysChosen is signalled and the window closes.
+    Calendar& setSelectionMode(DaySelection::Mode mode);
+    // The days of a complete range or set, in date order (a range's two ends); the one chosen
+    // day otherwise.
+    std::vector<DateValue> chosenDays() const;
+    // The range's or set's collaborator; null for a single day.
+    PickSelection* pickSelection() const { return m_selection.get(); }
+    // What a screen reader hears of `day`'s place in the range or set, after its name.
+    std::string spokenSelection(DateValue day) const;
+    // The controller has taken a pressed day: alone, it closes the window.
+    void dayTaken();
 
     // The parts, for the wiring and tests.
     CalCtrl& calCtrl() const { return *m_calCtrl; }
@@ -158,6 +176,8 @@ private:
     void placeControls();
     // A month is being laid out: the collaborators follow, in order.
     void layoutStarted();
+    // A range's moving end follows the grid's focus.
+    void followFocus();
 
     // Owns every subpart and link, in creation order; the members below only point into it.
     OwnedParts m_parts;
@@ -184,4 +204,5 @@ private:
     std::unique_ptr<YearChooser> m_yearChooser;
     std::unique_ptr<WeekNumberColumn> m_weekNumbers;
     std::unique_ptr<CalendarPrompt> m_prompt;
+    std::unique_ptr<PickSelection> m_selection;
 };

@@ -103,6 +103,10 @@ constexpr int promptMargin = 8;
 // A prompt that scrolls keeps about two lines in view, however little room the screen leaves.
 constexpr int promptLeastHeight = 30;
 
+// With a set of days, the count line left of the year, "Done" right of it.
+constexpr IRectangle countLine { 2, 13, 84, 25 };
+constexpr IRectangle doneButton { 210, 13, 80, 25 };
+
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
     firstWeekdayLabelId = 38,
@@ -118,6 +122,8 @@ enum IdOffset : unsigned long {
     firstWeekNumberId,
     promptId = firstWeekNumberId + 6,
     promptTextId, // the prompt's lines, within the prompt
+    countLineId, // with a set of days: how many are chosen, and "Done"
+    doneButtonId,
 };
 
 // The rectangle each control is designed at, by its id offset, the late ones too; the
@@ -140,6 +146,8 @@ constexpr IRectangle designedRect(unsigned long id)
     case dateEntryId: return dateEntry;
     case entryMessageId: return entryMessage;
     case yearFieldId: return yearField;
+    case countLineId: return countLine;
+    case doneButtonId: return doneButton;
     default: return {};
     }
 }
@@ -166,6 +174,8 @@ inline std::string controlName(unsigned long id)
     case yearFieldId: return "yearField";
     case promptId: return "prompt";
     case promptTextId: return "promptText";
+    case countLineId: return "countLine";
+    case doneButtonId: return "done";
     default: return "control" + std::to_string(id);
     }
 }

@@ -65,6 +65,11 @@ void CalendarSpeech::renameDays()
         nameDays();
 }
 
+std::string CalendarSpeech::selectionPiece(DateValue day) const
+{
+    return m_calendar.spokenSelection(day);
+}
+
 void CalendarSpeech::nameDays()
 {
     // In the calendar's own locale, with ", today" on today; blank cells have no name.
@@ -79,6 +84,6 @@ void CalendarSpeech::nameDays()
         }
         const DateValue date(first.month(), *day, first.year());
         m_calendar.controls().buttonForCell(cell).setAccessibleName(
-            m_calendar.locale().dayName(date) + (date == m_today.day() ? today : ""));
+            m_calendar.locale().dayName(date) + (date == m_today.day() ? today : "") + selectionPiece(date));
     }
 }

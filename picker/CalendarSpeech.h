@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/DateValue.h"
+
 #include <memory>
+#include <string>
 
 class Calendar;
 class ControlGroup;
@@ -25,6 +28,8 @@ public:
 
 private:
     void describeArrows();
+    // ", start of range", ", chosen" and the like, for a pick of more than one day.
+    std::string selectionPiece(DateValue day) const;
 
     Calendar& m_calendar;
     const TodayMark& m_today;

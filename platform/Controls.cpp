@@ -22,6 +22,7 @@
 
 namespace {
 constexpr char buttonPressedText[] = "PushButton::buttonPressed";
+constexpr char pointerEnteredText[] = "PushButton::pointerEntered";
 constexpr char clickedText[] = "StaticText::clicked";
 constexpr char focusLostText[] = "TextField::focusLost";
 constexpr char valueChangedText[] = "NumberField::valueChanged";
@@ -49,6 +50,7 @@ std::string widgetText(const IWindow& control)
 } // namespace
 
 const NotificationId PushButton::buttonPressedId { buttonPressedText };
+const NotificationId PushButton::pointerEnteredId { pointerEnteredText };
 const NotificationId StaticText::clickedId { clickedText };
 const NotificationId TextField::focusLostId { focusLostText };
 const NotificationId NumberField::valueChangedId { valueChangedText };
@@ -110,6 +112,7 @@ PushButton::PushButton(unsigned long id, IWindow* parent, IWindow* owner, const 
         if (isEnabled())
             signal(buttonPressedId);
     });
+    static_cast<ButtonWidget*>(button())->setOnPointerEntered([this] { signal(pointerEnteredId); });
 }
 
 QPushButton* PushButton::button() const
@@ -176,6 +179,21 @@ PushButton& PushButton::setMarked(bool marked)
 {
     if (auto* b = static_cast<ButtonWidget*>(button()))
         b->setMarked(marked);
+    return *this;
+}
+
+PushButton& PushButton::setSign(Sign sign)
+{
+    m_sign = sign;
+    if (auto* b = static_cast<ButtonWidget*>(button()))
+        b->setSign(static_cast<int>(sign));
+    return *this;
+}
+
+PushButton& PushButton::setLeavesControlEnter(bool leaves)
+{
+    if (auto* b = static_cast<ButtonWidget*>(button()))
+        b->setLeavesControlEnter(leaves);
     return *this;
 }
 

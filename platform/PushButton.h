@@ -11,6 +11,21 @@ class QPushButton;
 class PushButton : public IWindow {
 public:
     static const NotificationId buttonPressedId;
+    // The pointer has come over the button.
+    static const NotificationId pointerEnteredId;
+
+    // A sign drawn inside the button, apart from a mark's frame and the focus ring, in a
+    // colour that stands out on the face: a bar along the foot for a day of a band, with a
+    // corner filled at a band's start (the leading corner) and end (the trailing one); a
+    // tick in the trailing corner, over the bar, for a day chosen among others.
+    enum class Sign {
+        none,
+        start,
+        end,
+        startAndEnd,
+        inBand,
+        chosen
+    };
 
     PushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect);
 
@@ -20,6 +35,10 @@ public:
     // A marked button shows its text bold, in a frame: not by colour alone.
     PushButton& setMarked(bool marked);
     bool isMarked() const;
+    PushButton& setSign(Sign sign);
+    Sign sign() const { return m_sign; }
+    // Whether Ctrl+Enter goes on to the window (a "Done" of its own) rather than pressing.
+    PushButton& setLeavesControlEnter(bool leaves);
 
     // Presses the button as a user does: nothing happens while it is disabled.
     PushButton& click();
@@ -38,6 +57,7 @@ private:
     bool m_blank { false };
     bool m_tabStop { true };
     bool m_focusOnClick { true };
+    Sign m_sign { Sign::none };
 
 protected:
     QPushButton* button() const;

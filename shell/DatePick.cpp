@@ -9,11 +9,13 @@
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
 
-std::optional<DateValue> pickDate(Application& application, const Invocation& invocation)
+namespace {
+
+// A calendar from `factory`, set up as the invocation asks.
+Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& invocation)
 {
-    // Its calendars get the ids the main window's would.
-    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
     Calendar& calendar = *factory.create();
+    calendar.setSelectionMode(invocation.selection);
     // Stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);
@@ -27,6 +29,16 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
         { DateLocale::current().shortDate(calendar.todayDate()) })));
     // No owner to stand beside: where the user looks is where the pointer is.
     calendar.centreOnPointerScreen();
+    return calendar;
+}
+
+} // namespace
+
+std::optional<DateValue> pickDate(Application& application, const Invocation& invocation)
+{
+    // Its calendars get the ids the main window's would.
+    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+    Calendar& calendar = openCalendar(factory, invocation);
 
     // The chosen day, taken while the calendar still exists: it goes once its window closes.
     std::optional<DateValue> picked;
@@ -35,5 +47,19 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     takeChoice.wire();
 
     application.run(); // until the calendar closes, chosen or not
+    return picked;
+}
+
+std::vector<DateValue> pickDays(Application& application, const Invocation& invocation)
+{
+    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+    Calendar& calendar = openCalendar(factory, invocation);
+
+    std::vector<DateValue> picked;
+    EventConnection<std::vector<DateValue>> takeChoice(calendar, Calendar::CalDaysChosen, picked,
+        [&calendar](std::vector<DateValue>& target, const INotificationEvent&) { target = calendar.chosenDays(); });
+    takeChoice.wire();
+
+    application.run(); // until the calendar closes, complete or not
     return picked;
 }

@@ -3,6 +3,7 @@
 #include "core/DateValue.h"
 
 #include <optional>
+#include <vector>
 
 class Application;
 struct Invocation;
@@ -12,3 +13,6 @@ struct Invocation;
 // day focused, its title and range as asked. Runs until it closes; gives the chosen day, or
 // nothing when it closed without one.
 std::optional<DateValue> pickDate(Application& application, const Invocation& invocation);
+// The same with --range or --multiple: the days the pick ended with, in date order (a
+// range's two ends); none when it closed before it was complete.
+std::vector<DateValue> pickDays(Application& application, const Invocation& invocation);

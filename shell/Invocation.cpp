@@ -26,6 +26,10 @@ CommandLine commandLine()
         { { "title" }, "TEXT", translated("Invocation", "The window's title: the main window's, or with --pick the calendar's") },
         { { "min" }, "DATE", translated("Invocation", "With --pick: the first day that can be chosen") },
         { { "max" }, "DATE", translated("Invocation", "With --pick: the last day that can be chosen") },
+        { { "range" }, "",
+            translated("Invocation", "With --pick: choose two days, the ends of a range; print both, the earlier first") },
+        { { "multiple" }, "",
+            translated("Invocation", "With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order") },
         { { "week-numbers" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
         { { "text" }, "TEXT", translated("Invocation", "With --pick: show TEXT as a prompt above the calendar") },
         { { "locale" }, "NAME",
@@ -63,7 +67,7 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text" }) {
+    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text", "range", "multiple" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
@@ -96,6 +100,12 @@ Invocation Invocation::read(int argc, const char* const* argv)
     }
     if (line.isSet("title"))
         invocation.title = line.value("title");
+    if (line.isSet("range") && line.isSet("multiple"))
+        throw IException(translated("Invocation", "--range and --multiple exclude each other."));
+    if (line.isSet("range"))
+        invocation.selection = DaySelection::Mode::range;
+    else if (line.isSet("multiple"))
+        invocation.selection = DaySelection::Mode::multiple;
     invocation.weekNumbers = line.isSet("week-numbers");
     if (line.isSet("text"))
         invocation.prompt = line.value("text");
@@ -147,7 +157,10 @@ std::string Invocation::usage()
             "  0  done; with --pick, the chosen day was written\n"
             "  1  --pick ended without a day (Escape, or the window closed)\n"
             "  2  a wrong option or value, no window could be shown, or the window system went away\n"
-            "  3  the output could not be written (with --pick: a day was chosen but is lost)\n");
+            "  3  the output could not be written (with --pick: a day was chosen but is lost)\n")
+        + translated("Invocation", "\nExamples: the first and last day of a trip, then the days of a rota:\n")
+        + "  dorvex --pick --range --format %F | { read -r from; read -r to; echo \"$from .. $to\"; }\n"
+          "  dorvex --pick --multiple --format %F | while read -r day; do echo \"on duty $day\"; done\n";
 }
 
 std::optional<std::string> Invocation::localeArgument(int argc, const char* const* argv)

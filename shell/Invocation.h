@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DaySelection.h"
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -27,6 +28,8 @@ struct Invocation {
     // The title of the window the mode opens (its own when none): the main window's, or the
     // calendar's with --pick.
     std::optional<std::string> title;
+    // With --pick: one day, a range's two ends (--range) or a set of days (--multiple).
+    DaySelection::Mode selection { DaySelection::Mode::single };
     // With --pick: each row's week number, and a prompt above the calendar.
     bool weekNumbers { false };
     std::optional<std::string> prompt;

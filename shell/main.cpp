@@ -100,6 +100,16 @@ int main(int argc, char** argv)
     IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)
         return startUp(application, [&] { return buildMainWindow(invocation.title); });
+    if (invocation.selection != DaySelection::Mode::single) {
+        // Each day on its own line, in date order.
+        const std::vector<DateValue> days = pickDays(application, invocation);
+        if (days.empty())
+            return exitNoDay;
+        std::string lines;
+        for (const DateValue day : days)
+            lines += day.formatted(invocation.format) + "\n";
+        return emit(output, lines, translated("main", "the dates"));
+    }
     const std::optional<DateValue> picked = pickDate(application, invocation);
     if (!picked)
         return exitNoDay;

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 الخيارات:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>مع --pick: اختيار يومين هما طرفا نطاق؛ وطباعتهما كليهما، الأبكر أولًا</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>مع --pick: اختيار أي أيام ثم «تم» (Ctrl+Enter)؛ وطباعة كل منها بترتيب التاريخ</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range و--multiple لا يجتمعان.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+أمثلة: أول يوم وآخر يوم في رحلة، ثم أيام جدول مناوبة:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>إ&amp;لغاء</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>لم يُختر أي يوم</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>يوم واحد مختار</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>الأيام المختارة: %1</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>، بداية النطاق</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>، نهاية النطاق</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>، ضمن النطاق</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>، مختار</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1، يوم واحد</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>من %1 إلى %2، عدد الأيام: %3</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Options:
     <message>
         <source>the date</source>
         <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>التواريخ</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ ote
 Přepínače:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>S --pick: vybrat dva dny, konce rozsahu; vypsat oba, dřívější první</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>S --pick: vybrat libovolné dny, pak Hotovo (Ctrl+Enter); vypsat každý, v pořadí data</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range a --multiple se navzájem vylučují.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Příklady: první a poslední den cesty, pak dny rozpisu služeb:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Přepínače:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Není vybrán žádný den</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>Vybrán 1 den</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>Vybrané dny: %1</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, začátek rozsahu</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, konec rozsahu</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, v rozsahu</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, vybrán</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, jeden den</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Od %1 do %2, dnů: %3</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Přepínače:
     <message>
         <source>the date</source>
         <translation>datum</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>data</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Strg+Eingabe</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Dat
 Optionen:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Mit --pick: zwei Tage wählen, die Enden eines Zeitraums; beide ausgeben, den früheren zuerst</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Mit --pick: beliebige Tage wählen, dann Fertig (Strg+Eingabe); jeden ausgeben, nach Datum geordnet</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range und --multiple schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstplans:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Optionen:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Kein Tag gewählt</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 Tag gewählt</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 Tage gewählt</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, Beginn des Zeitraums</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, Ende des Zeitraums</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, im Zeitraum</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, gewählt</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, ein Tag</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Von %1 bis %2, %3 Tage</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Optionen:
     <message>
         <source>today&apos;s date cannot be shown (%1); give one with --date.</source>
         <translation>das heutige Datum kann nicht gezeigt werden (%1); bitte eines mit --date angeben.</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>die Daten</translation>
     </message>
 </context>
 </TS>

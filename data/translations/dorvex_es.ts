@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Intro</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Un selector de fechas: sin opciones abre su ventana principal; «Select Date» a
 Opciones:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Con --pick: elegir dos días, los extremos de un intervalo; imprimir ambos, el anterior primero</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Con --pick: elegir varios días y luego Hecho (Ctrl+Intro); imprimir cada uno, por orden de fecha</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range y --multiple se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Opciones:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Ningún día elegido</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 día elegido</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 días elegidos</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, inicio del intervalo</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, fin del intervalo</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, dentro del intervalo</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, elegido</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, un día</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Del %1 al %2, %3 días</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Opciones:
     <message>
         <source>the date</source>
         <translation>la fecha</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>las fechas</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Entrée</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select
 Options :
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Avec --pick : choisir deux jours, les bornes d&apos;une période ; les afficher tous deux, le plus tôt d&apos;abord</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Avec --pick : choisir des jours, puis Terminé (Ctrl+Entrée) ; afficher chacun, dans l&apos;ordre des dates</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range et --multiple s&apos;excluent mutuellement.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos;un planning :
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options :
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Aucun jour choisi</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 jour choisi</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 jours choisis</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, début de la période</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, fin de la période</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, dans la période</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, choisi</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, un jour</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Du %1 au %2, %3 jours</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Options :
     <message>
         <source>the date</source>
         <translation>la date</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>les dates</translation>
     </message>
 </context>
 </TS>

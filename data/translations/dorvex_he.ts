@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 אפשרויות:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>עם --pick: לבחור שני ימים, קצות טווח; להדפיס את שניהם, המוקדם קודם</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>עם --pick: לבחור ימים כלשהם ואז סיום (Ctrl+Enter); להדפיס כל אחד, לפי סדר התאריכים</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range ו־--multiple אינם יכולים לבוא יחד.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+דוגמאות: היום הראשון והאחרון של נסיעה, ואז ימי סידור משמרות:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>לא נבחר יום</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>נבחר יום אחד</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>ימים שנבחרו: %1</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, תחילת הטווח</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, סוף הטווח</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, בטווח</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, נבחר</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, יום אחד</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>מ־%1 עד %2, מספר ימים: %3</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Options:
     <message>
         <source>the date</source>
         <translation>התאריך</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>התאריכים</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Invio</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Un selettore di date: senza opzioni apre la sua finestra principale; «Select Da
 Opzioni:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Con --pick: scegliere due giorni, gli estremi di un intervallo; stamparli entrambi, prima il precedente</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Con --pick: scegliere dei giorni, poi Fatto (Ctrl+Invio); stamparli tutti, in ordine di data</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range e --multiple si escludono a vicenda.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Opzioni:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Nessun giorno scelto</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 giorno scelto</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 giorni scelti</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, inizio dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, fine dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, nell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, scelto</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, un giorno</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Dal %1 al %2, %3 giorni</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Opzioni:
     <message>
         <source>the date</source>
         <translation>la data</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>le date</translation>
     </message>
 </context>
 </TS>

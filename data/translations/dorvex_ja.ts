@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 オプション:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>--pick と併用: 範囲の両端となる 2 日を選び、早い日から両方を出力する</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>--pick と併用: 任意の日を選んで 完了 (Ctrl+Enter)。各日を日付順に出力する</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range と --multiple は同時に指定できません。</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+例: 旅行の初日と最終日、次に当番表の日々:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>日が選択されていません</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 日を選択</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 日を選択</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>、範囲の開始</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>、範囲の終了</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>、範囲内</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>、選択済み</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1、1 日間</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>%1 から %2 まで、%3 日間</translation>
     </message>
 </context>
 <context>
@@ -419,6 +489,10 @@ Options:
     </message>
     <message>
         <source>the date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>the dates</source>
         <translation>日付</translation>
     </message>
 </context>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 옵션:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>--pick과 함께: 범위의 양 끝이 되는 두 날을 고르고, 이른 날부터 둘 다 출력</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>--pick과 함께: 원하는 날들을 고른 뒤 완료(Ctrl+Enter); 날짜순으로 하나씩 출력</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range와 --multiple은 함께 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+예: 여행의 첫날과 마지막 날, 그다음 근무표의 날들:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>취소(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>선택된 날 없음</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1일 선택됨</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1일 선택됨</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, 범위 시작</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, 범위 끝</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, 범위 안</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, 하루</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>%1부터 %2까지, %3일</translation>
     </message>
 </context>
 <context>
@@ -419,6 +489,10 @@ Options:
     </message>
     <message>
         <source>the date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>the dates</source>
         <translation>날짜</translation>
     </message>
 </context>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Een datumkiezer: zonder opties opent hij zijn hoofdvenster; ‘Select Date’ op
 Opties:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Met --pick: twee dagen kiezen, de grenzen van een periode; beide afdrukken, de vroegste eerst</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Met --pick: willekeurige dagen kiezen, dan Klaar (Ctrl+Enter); elk afdrukken, op datum</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range en --multiple sluiten elkaar uit.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een rooster:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Opties:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Geen dag gekozen</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 dag gekozen</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 dagen gekozen</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, begin van de periode</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, einde van de periode</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, in de periode</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, gekozen</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, één dag</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Van %1 tot en met %2, %3 dagen</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Opties:
     <message>
         <source>the date</source>
         <translation>de datum</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>de datums</translation>
     </message>
 </context>
 </TS>

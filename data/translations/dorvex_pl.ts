@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Wybór daty: bez opcji otwiera swoje okno główne; „Select Date” otwiera ka
 Opcje:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Z --pick: wybrać dwa dni, końce zakresu; wypisać oba, wcześniejszy najpierw</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Z --pick: wybrać dowolne dni, potem Gotowe (Ctrl+Enter); wypisać każdy, w kolejności dat</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range i --multiple wykluczają się wzajemnie.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Opcje:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Nie wybrano dni</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>Wybrano 1 dzień</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>Wybrane dni: %1</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, początek zakresu</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, koniec zakresu</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, w zakresie</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, wybrany</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, jeden dzień</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Od %1 do %2, dni: %3</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Opcje:
     <message>
         <source>the date</source>
         <translation>daty</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>dat</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Um seletor de datas: sem opções, abre sua janela principal; &quot;Select Date&
 Opções:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Com --pick: escolher dois dias, as pontas de um intervalo; imprimir ambos, o anterior primeiro</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Com --pick: escolher dias quaisquer e então Concluído (Ctrl+Enter); imprimir cada um, em ordem de data</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range e --multiple se excluem.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Opções:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Nenhum dia escolhido</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 dia escolhido</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 dias escolhidos</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, início do intervalo</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, fim do intervalo</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, no intervalo</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, escolhido</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, um dia</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>De %1 a %2, %3 dias</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Opções:
     <message>
         <source>the date</source>
         <translation>a data</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>as datas</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 Параметры:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>С --pick: выбрать два дня, концы периода; вывести оба, сначала более ранний</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>С --pick: выбрать любые дни, затем Готово (Ctrl+Enter); вывести каждый, по порядку дат</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range и --multiple исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Примеры: первый и последний день поездки, затем дни графика дежурств:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Дни не выбраны</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>Выбран 1 день</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>Выбрано дней: %1</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, начало периода</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, конец периода</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, в периоде</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, выбран</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, один день</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>С %1 по %2, дней: %3</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Options:
     <message>
         <source>the date</source>
         <translation>дату</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>даты</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Retur</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ En datumväljare: utan flaggor öppnar den sitt huvudfönster; ”Select Date”
 Flaggor:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>Med --pick: välj två dagar, ändarna av en period; skriv ut båda, den tidigare först</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>Med --pick: välj valfria dagar, sedan Klar (Ctrl+Retur); skriv ut varje, i datumordning</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range och --multiple utesluter varandra.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Exempel: resans första och sista dag, sedan dagarna i ett schema:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Flaggor:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Ingen dag vald</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 dag vald</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 dagar valda</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, periodens början</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, periodens slut</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, inom perioden</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, vald</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, en dag</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>Från %1 till %2, %3 dagar</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Flaggor:
     <message>
         <source>the date</source>
         <translation>datumet</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>datumen</translation>
     </message>
 </context>
 </TS>

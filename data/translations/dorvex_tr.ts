@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Bir tarih seçici: seçeneksiz çalıştırılınca ana penceresini açar; &quot
 Seçenekler:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>--pick ile: bir aralığın iki ucu olan iki gün seç; ikisini de yazdır, önce erken olanı</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>--pick ile: istediğin günleri seç, sonra Tamam (Ctrl+Enter); her birini tarih sırasıyla yazdır</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range ve --multiple birlikte kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Örnekler: bir yolculuğun ilk ve son günü, ardından bir nöbet çizelgesinin günleri:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Seçenekler:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Gün seçilmedi</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>1 gün seçildi</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>%1 gün seçildi</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, aralığın başı</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, aralığın sonu</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, aralıkta</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, seçili</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, bir gün</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>%1 ile %2 arası, %3 gün</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Seçenekler:
     <message>
         <source>the date</source>
         <translation>tarih</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>tarihler</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 Параметри:
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>З --pick: вибрати два дні, кінці періоду; вивести обидва, спершу раніший</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>З --pick: вибрати будь-які дні, потім Готово (Ctrl+Enter); вивести кожен, за порядком дат</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range і --multiple виключають одне одного.</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+Приклади: перший і останній день поїздки, потім дні графіка чергувань:
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>Дні не вибрано</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>Вибрано 1 день</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>Вибрано днів: %1</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>, початок періоду</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>, кінець періоду</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>, у періоді</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>, вибрано</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1, один день</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>З %1 по %2, днів: %3</translation>
     </message>
 </context>
 <context>
@@ -420,6 +490,10 @@ Options:
     <message>
         <source>the date</source>
         <translation>дату</translation>
+    </message>
+    <message>
+        <source>the dates</source>
+        <translation>дати</translation>
     </message>
 </context>
 </TS>

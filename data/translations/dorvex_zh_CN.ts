@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Dorvex</name>
     <message>
         <source>Today&apos;s date lies outside the dates the calendar can show, 1 January 1000 to 31 December 9999.</source>
@@ -309,6 +320,26 @@ Options:
 选项：
 </translation>
     </message>
+    <message>
+        <source>With --pick: choose two days, the ends of a range; print both, the earlier first</source>
+        <translation>与 --pick 一起：选择两天作为范围的两端；两天都输出，较早的在前</translation>
+    </message>
+    <message>
+        <source>With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order</source>
+        <translation>与 --pick 一起：选择任意多天，然后按“完成”（Ctrl+Enter）；按日期顺序逐一输出</translation>
+    </message>
+    <message>
+        <source>--range and --multiple exclude each other.</source>
+        <translation>--range 与 --multiple 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>
+Examples: the first and last day of a trip, then the days of a rota:
+</source>
+        <translation>
+示例：一次旅行的第一天和最后一天，然后是一张排班表的各天：
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -323,6 +354,45 @@ Options:
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PickSelection</name>
+    <message>
+        <source>No day chosen</source>
+        <translation>未选择日期</translation>
+    </message>
+    <message>
+        <source>1 day chosen</source>
+        <translation>已选 1 天</translation>
+    </message>
+    <message>
+        <source>%1 days chosen</source>
+        <translation>已选 %1 天</translation>
+    </message>
+    <message>
+        <source>, start of range</source>
+        <translation>，范围起点</translation>
+    </message>
+    <message>
+        <source>, end of range</source>
+        <translation>，范围终点</translation>
+    </message>
+    <message>
+        <source>, in range</source>
+        <translation>，在范围内</translation>
+    </message>
+    <message>
+        <source>, chosen</source>
+        <translation>，已选</translation>
+    </message>
+    <message>
+        <source>%1, one day</source>
+        <translation>%1，共 1 天</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 days</source>
+        <translation>从 %1 到 %2，共 %3 天</translation>
     </message>
 </context>
 <context>
@@ -419,6 +489,10 @@ Options:
     </message>
     <message>
         <source>the date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>the dates</source>
         <translation>日期</translation>
     </message>
 </context>

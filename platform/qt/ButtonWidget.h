@@ -14,6 +14,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -34,6 +35,19 @@ public:
     static inline const QColor markFrameOnDark { 120, 170, 255 };
     static constexpr int ringWidth = 2;
     static constexpr int markInset = 4;
+    // A selection's signs, in their own hue, lie inside today's frame.
+    static inline const QColor selectionSign { 0, 110, 40 };
+    static inline const QColor selectionSignOnDark { 110, 230, 140 };
+    static constexpr int signInset = 7;
+    // As PushButton::Sign counts them.
+    enum Sign {
+        noSign,
+        startSign,
+        endSign,
+        startAndEndSign,
+        inBandSign,
+        chosenSign
+    };
 
     using QPushButton::QPushButton;
 
@@ -48,6 +62,17 @@ public:
         update();
     }
     bool isMarked() const { return m_marked; }
+
+    void setSign(int sign)
+    {
+        if (sign == m_sign)
+            return;
+        m_sign = sign;
+        update();
+    }
+    int sign() const { return m_sign; }
+    void setLeavesControlEnter(bool leaves) { m_leavesControlEnter = leaves; }
+    void setOnPointerEntered(std::function<void()> entered) { m_pointerEntered = std::move(entered); }
 
     void setArrow(ArrowPicture::Shape arrow)
     {
@@ -75,6 +100,13 @@ public:
                            colours.color(QPalette::ButtonText) },
             drawnFace(), Contrast::nonText);
     }
+    QColor signColor() const
+    {
+        const QPalette colours = currentColours();
+        return legible({ selectionSign, colours.color(QPalette::Highlight), selectionSignOnDark,
+                           colours.color(QPalette::ButtonText) },
+            drawnFace(), Contrast::nonText);
+    }
     QColor arrowColor() const
     {
         // A foreground set on a picture button, for a text it never shows, gives way here
@@ -86,11 +118,22 @@ public:
     }
 
 protected:
+    void enterEvent(QEnterEvent* event) override
+    {
+        QPushButton::enterEvent(event);
+        if (m_pointerEntered)
+            m_pointerEntered();
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (m_leavesControlEnter && (event->modifiers() & Qt::ControlModifier)) {
+                event->ignore();
+                return;
+            }
             click();
             return;
         case Qt::Key_Left:
@@ -124,6 +167,7 @@ protected:
             painter.setPen(QPen(markColor(), scale(2)));
             painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
         }
+        paintSign(painter, scale);
         if (hasFocus()) {
             const int width = scale(ringWidth);
             painter.setPen(QPen(ringColor(), width));
@@ -135,6 +179,41 @@ protected:
 private:
     // WCAG asks nothing of a disabled control; its arrow still shows, faintly.
     static constexpr double disabledPicture = 1.5;
+
+    void paintSign(QPainter& painter, const SizeScale& scale) const
+    {
+        if (m_sign == noSign)
+            return;
+        const QColor colour = signColor();
+        const QRectF inside = QRectF(rect()).adjusted(scale(signInset), scale(signInset), -scale(signInset), -scale(signInset));
+        const qreal bar = scale(3);
+        painter.fillRect(QRectF(inside.left(), inside.bottom() - bar, inside.width(), bar), colour);
+        const qreal corner = scale(7);
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        const auto fillCorner = [&](bool leading) {
+            const bool left = leading != mirrored;
+            const qreal x = left ? inside.left() : inside.right();
+            const qreal toward = left ? corner : -corner;
+            const QPointF points[] = { { x, inside.top() }, { x + toward, inside.top() }, { x, inside.top() + corner } };
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawPolygon(points, 3);
+            painter.setBrush(Qt::NoBrush);
+        };
+        if (m_sign == startSign || m_sign == startAndEndSign)
+            fillCorner(true);
+        if (m_sign == endSign || m_sign == startAndEndSign)
+            fillCorner(false);
+        if (m_sign == chosenSign) {
+            // A tick in the trailing top corner.
+            const qreal x = mirrored ? inside.left() + corner : inside.right();
+            const qreal top = inside.top();
+            const QPointF tick[] = { { x - corner, top + corner * 0.5 }, { x - corner * 0.6, top + corner },
+                { x, top } };
+            painter.setPen(QPen(colour, scale(2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(tick, 3);
+        }
+    }
 
     static Rgb toRgb(const QColor& colour) { return { colour.red(), colour.green(), colour.blue() }; }
 
@@ -231,6 +310,9 @@ private:
     };
 
     bool m_marked { false };
+    int m_sign { noSign };
+    bool m_leavesControlEnter { false };
+    std::function<void()> m_pointerEntered;
     ArrowPicture::Shape m_arrow { ArrowPicture::none };
     mutable Face m_face {};
 };

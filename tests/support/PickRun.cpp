@@ -36,7 +36,10 @@ PickRun::PickRun(const Invocation& invocation, std::function<void(QWidget& windo
         for (QWidget* left : QApplication::topLevelWidgets())
             left->close();
     });
-    picked = pickDate(Application::current(), invocation);
+    if (invocation.selection == DaySelection::Mode::single)
+        picked = pickDate(Application::current(), invocation);
+    else
+        days = pickDays(Application::current(), invocation);
     settle();
     if (!m_userRan)
         throw std::runtime_error("no calendar came up with the keyboard");

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -17,6 +18,8 @@ public:
 
     // What the pick gave back.
     std::optional<DateValue> picked;
+    // With --range or --multiple: the days it gave back, in date order.
+    std::vector<DateValue> days;
 
 private:
     bool m_userRan { false };
