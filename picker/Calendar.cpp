@@ -163,6 +163,13 @@ Calendar& Calendar::showWeekNumbers()
     return *this;
 }
 
+Calendar& Calendar::showSelectionRow()
+{
+    m_geometry.showSelectionRow();
+    placeControls();
+    return *this;
+}
+
 Calendar& Calendar::setPrompt(const std::string& text)
 {
     if (!m_prompt)

@@ -88,6 +88,8 @@ public:
     Calendar& showDay(DateValue day);
     // The ISO 8601 week of each row, in a column before the grid, which the window grows by.
     Calendar& showWeekNumbers();
+    // A row below the year, for a set's count line and "Done"; placed at once.
+    Calendar& showSelectionRow();
     // A prompt above the calendar, wrapped to its width; the window grows to hold it, as far
     // as its screen leaves the calendar whole, and the prompt scrolls beyond that (Tab reaches
     // it then). A screen reader hears it whole as the window's description.

@@ -26,9 +26,10 @@ IRectangle CalendarGeometry::rectOf(unsigned long id) const
 IRectangle CalendarGeometry::designedRectOf(unsigned long id) const
 {
     const IRectangle designed = Layout::designedRect(id);
+    const int up = m_selectionRow && !Layout::inSelectionRow(id) ? Layout::selectionRowHeight : 0;
     if (!m_weekColumn || Layout::inWeekColumn(id))
-        return designed;
-    return IRectangle(IPoint { designed.minimum().x + Layout::weekColumnWidth, designed.minimum().y },
+        return IRectangle(IPoint { designed.minimum().x, designed.minimum().y + up }, ISize { designed.width(), designed.height() });
+    return IRectangle(IPoint { designed.minimum().x + Layout::weekColumnWidth, designed.minimum().y + up },
         ISize { designed.width(), designed.height() });
 }
 
@@ -55,6 +56,8 @@ ISize CalendarGeometry::designedCalendarSize() const
     ISize size = m_designedClient;
     if (m_weekColumn)
         size.width += Layout::weekColumnWidth;
+    if (m_selectionRow)
+        size.height += Layout::selectionRowHeight;
     return size;
 }
 
@@ -80,7 +83,8 @@ void CalendarGeometry::fitInto(SizeScale scale, ISize room, Measure measure)
 const SpacingSqueeze& CalendarGeometry::squeeze() const
 {
     const int promptHeight = m_promptHeight > 0 ? shownPromptHeight() : 0;
-    if (m_squeezed && m_squeezed->weekColumn == m_weekColumn && m_squeezed->promptHeight == promptHeight)
+    if (m_squeezed && m_squeezed->weekColumn == m_weekColumn && m_squeezed->selectionRow == m_selectionRow
+        && m_squeezed->promptHeight == promptHeight)
         return m_squeezed->squeeze;
     // The prompt's shown lines are texts too: the calendar's spacing gives way to them.
     const int promptPart = promptHeight > 0 ? promptHeight + Layout::promptMargin : 0;
@@ -96,7 +100,10 @@ const SpacingSqueeze& CalendarGeometry::squeeze() const
             m_texts = m_measure();
         // A week number's text is there only with the column; any other moves right by it.
         std::vector<SpacingSqueeze::Room> placed;
-        for (const SpacingSqueeze::Room& text : *m_texts) {
+        const int up = m_selectionRow ? Layout::selectionRowHeight : 0;
+        for (SpacingSqueeze::Room text : *m_texts) {
+            text.place = IRectangle(IPoint { text.place.minimum().x, text.place.minimum().y + up },
+                ISize { text.place.width(), text.place.height() });
             bool inColumn = false;
             for (int row = 1; row <= MonthGrid::rowCount; ++row)
                 inColumn = inColumn || text.place == Layout::weekNumberRect(row);
@@ -112,6 +119,6 @@ const SpacingSqueeze& CalendarGeometry::squeeze() const
         }
         squeeze = SpacingSqueeze(m_scale, designed, room, placed);
     }
-    m_squeezed = Squeezed { m_weekColumn, promptHeight, squeeze };
+    m_squeezed = Squeezed { m_weekColumn, m_selectionRow, promptHeight, squeeze };
     return m_squeezed->squeeze;
 }

@@ -35,6 +35,8 @@ public:
 
     void showWeekColumn() { m_weekColumn = true; }
     bool hasWeekColumn() const { return m_weekColumn; }
+    // A row below the year for a set's count line and "Done": the rest moves up by it.
+    void showSelectionRow() { m_selectionRow = true; }
     // The width a prompt wraps to, and the height its lines take there (0 for none).
     int promptWidth() const;
     void setPromptHeight(int height) { m_promptHeight = height; }
@@ -56,6 +58,7 @@ private:
 
     ISize m_designedClient;
     bool m_weekColumn { false };
+    bool m_selectionRow { false };
     int m_promptHeight { 0 };
     int m_clientRoom { 0 };
 
@@ -65,6 +68,7 @@ private:
     mutable std::optional<std::vector<SpacingSqueeze::Room>> m_texts;
     struct Squeezed {
         bool weekColumn;
+        bool selectionRow;
         int promptHeight;
         SpacingSqueeze squeeze;
     };

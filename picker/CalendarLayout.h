@@ -103,9 +103,10 @@ constexpr int promptMargin = 8;
 // A prompt that scrolls keeps about two lines in view, however little room the screen leaves.
 constexpr int promptLeastHeight = 30;
 
-// With a set of days, the count line left of the year, "Done" right of it.
-constexpr IRectangle countLine { 2, 13, 84, 25 };
-constexpr IRectangle doneButton { 210, 13, 80, 25 };
+// With a set of days, a row below the year: the count line, then "Done".
+constexpr int selectionRowHeight = 32;
+constexpr IRectangle countLine { 8, 6, 190, 21 };
+constexpr IRectangle doneButton { 207, 4, 80, 26 };
 
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
@@ -180,6 +181,7 @@ inline std::string controlName(unsigned long id)
     }
 }
 
+constexpr bool inSelectionRow(unsigned long id) { return id == countLineId || id == doneButtonId; }
 // Whether the control lies in the week numbers' column rather than right of it.
 constexpr bool inWeekColumn(unsigned long id) { return id >= firstWeekNumberId && id < promptId; }
 } // namespace CalendarLayout

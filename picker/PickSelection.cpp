@@ -39,6 +39,7 @@ PickSelection::PickSelection(Calendar& calendar, DaySelection::Mode mode, std::f
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell)
         startWatchingFor(calendar.controls().buttonForCell(cell), PushButton::pointerEnteredId);
     if (mode == DaySelection::Mode::multiple) {
+        calendar.showSelectionRow();
         m_countLine = &calendar.addControl<StaticText>(CalendarLayout::countLineId);
         m_countLine->setForegroundColor(Color::paleGray);
         m_countLine->show(true);

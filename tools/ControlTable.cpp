@@ -75,6 +75,11 @@ int main(int argc, char** argv)
     // Every control the calendar has placed, as its layout table names it.
     for (const auto& [id, control] : calendar.placedControls())
         print(CalendarLayout::controlName(id), *control, calendar);
+    // With a set of days (--multiple) the calendar adds a row for its count line and "Done",
+    // and the rest moves up: those places are named "set.cell20" and so on.
+    calendar.setSelectionMode(DaySelection::Mode::multiple);
+    for (const auto& [id, control] : calendar.placedControls())
+        print("set." + CalendarLayout::controlName(id), *control, calendar);
     const QWidget* client = mainWindow->widget();
     // A part of the main window that no calendar covers: its top right corner.
     std::printf("[mainWindowCorner]=\"%d %d 20 20\"\n", client->width() - 30, client->height() - 30);

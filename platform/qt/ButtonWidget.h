@@ -38,7 +38,7 @@ public:
     // A selection's signs, in their own hue, lie inside today's frame.
     static inline const QColor selectionSign { 0, 110, 40 };
     static inline const QColor selectionSignOnDark { 110, 230, 140 };
-    static constexpr int signInset = 7;
+    static constexpr int signInset = 6;
     // As PushButton::Sign counts them.
     enum Sign {
         noSign,
@@ -188,7 +188,7 @@ private:
         const QRectF inside = QRectF(rect()).adjusted(scale(signInset), scale(signInset), -scale(signInset), -scale(signInset));
         const qreal bar = scale(3);
         painter.fillRect(QRectF(inside.left(), inside.bottom() - bar, inside.width(), bar), colour);
-        const qreal corner = scale(7);
+        const qreal corner = scale(6);
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
         const auto fillCorner = [&](bool leading) {
             const bool left = leading != mirrored;
