@@ -267,13 +267,11 @@ Calendar& Calendar::setSelectionMode(DaySelection::Mode mode)
             signal(CalDaysChosen);
             close();
         });
-    if (mode == DaySelection::Mode::multiple) {
-        // Ctrl+Enter is "Done" wherever the keyboard is.
-        for (PushButton* day : m_controls.dayButtons())
-            day->setLeavesControlEnter(true);
-        for (PictureButton* arrow : m_controls.arrows())
-            arrow->setLeavesControlEnter(true);
-    }
+    // Ctrl+Enter is "Done" wherever the keyboard is, and never a press of a day.
+    for (PushButton* day : m_controls.dayButtons())
+        day->setLeavesControlEnter(true);
+    for (PictureButton* arrow : m_controls.arrows())
+        arrow->setLeavesControlEnter(true);
     placeControls();
     return *this;
 }

@@ -1,6 +1,7 @@
 // Seeded random runs of every input a calendar window takes, each step held to the rule that
 // the date chosen is the date shown (see support/ChosenIsShownRule.h), in locales of both
-// first days and both directions, over all dates and within a narrow range.
+// first days and both directions, over all dates and within a narrow range; and picks of a
+// range or a set held besides to what they showed as chosen (support/DaysShownRule.h).
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -8,6 +9,7 @@
 #include "platform/DateLocale.h"
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
+#include "support/DaysShownRule.h"
 #include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
 
@@ -27,11 +29,22 @@ struct Setting {
     bool ranged; // --min 2026-11-10 --max 2027-03-15
     std::chrono::weekday firstDay;
     bool rightToLeft;
+    DaySelection::Mode mode { DaySelection::Mode::single };
 };
+
+const char* modeName(DaySelection::Mode mode)
+{
+    switch (mode) {
+    case DaySelection::Mode::range: return "_range";
+    case DaySelection::Mode::multiple: return "_multiple";
+    case DaySelection::Mode::single: break;
+    }
+    return "";
+}
 
 void PrintTo(const Setting& setting, std::ostream* out)
 {
-    *out << setting.locale << (setting.ranged ? " ranged" : " whole");
+    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << modeName(setting.mode);
 }
 
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
@@ -40,11 +53,13 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 // starts on, so the far years open without a thousand steps.
 class Picker {
 public:
-    Picker(DateValue start, const DateRange& range)
+    Picker(DateValue start, const DateRange& range, DaySelection::Mode mode = DaySelection::Mode::single)
         : m_today(start.year(), start.month(), start.day())
-        , m_open(range.clamp(start), range)
-        , m_rule(m_open.calendar(), range)
+        , m_open(range.clamp(start), range, mode)
+        , m_rule(m_open.calendar(), range, mode == DaySelection::Mode::single)
     {
+        if (mode != DaySelection::Mode::single)
+            m_days = std::make_unique<DaysShownRule>(m_open.calendar(), mode);
     }
 
     bool isOpen() const { return m_open.isOpen(); }
@@ -52,14 +67,19 @@ public:
     std::optional<std::string> step(const CalendarInput& input)
     {
         m_rule.expect(m_open, input);
+        if (m_days)
+            m_days->expect(m_open, input);
         m_open.send(input);
-        return m_rule.check(m_open);
+        if (auto broken = m_rule.check(m_open))
+            return broken;
+        return m_days ? m_days->check(m_open, m_rule.choices()) : std::nullopt;
     }
 
 private:
     FixedToday m_today;
     FactoryCalendar m_open;
     ChosenIsShownRule m_rule;
+    std::unique_ptr<DaysShownRule> m_days;
 };
 
 DateValue startOf(std::mt19937& random, bool ranged)
@@ -90,12 +110,13 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range);
+        picker = std::make_unique<Picker>(start, range, setting.mode);
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
     for (int step = 0; step < inputCount; ++step) {
-        const CalendarInput input = CalendarInput::drawn(pick);
+        const CalendarInput input = setting.mode == DaySelection::Mode::single ? CalendarInput::drawn(pick)
+                                                                               : CalendarInput::drawnForDays(pick);
         history.push_back(input.describe());
         if (const auto broken = picker->step(input)) {
             std::string text = "seed " + std::to_string(seed) + ", input " + std::to_string(step + 1) + ": " + *broken
@@ -194,9 +215,15 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
     testing::Values(Setting { "en_US", false, Sunday, false }, Setting { "en_US", true, Sunday, false },
         Setting { "de_DE", false, Monday, false }, Setting { "de_DE", true, Monday, false },
         Setting { "he_IL", false, Sunday, true }, Setting { "he_IL", true, Sunday, true },
-        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true }),
+        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true },
+        Setting { "en_US", false, Sunday, false, DaySelection::Mode::range },
+        Setting { "de_DE", true, Monday, false, DaySelection::Mode::range },
+        Setting { "he_IL", false, Sunday, true, DaySelection::Mode::range },
+        Setting { "en_US", true, Sunday, false, DaySelection::Mode::multiple },
+        Setting { "de_DE", false, Monday, false, DaySelection::Mode::multiple },
+        Setting { "ar_MA", true, Monday, true, DaySelection::Mode::multiple }),
     [](const testing::TestParamInfo<Setting>& info) {
-        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole");
+        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + modeName(info.param.mode);
     });
 
 } // namespace

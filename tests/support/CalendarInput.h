@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -120,6 +121,20 @@ struct CalendarInput {
             return input;
         }
         return {};
+    }
+
+    // For a pick of a range or a set: now and then Shift with a move of the grid (which starts
+    // a range's end) or Ctrl+Enter ("Done"), else any input drawn().
+    template <class Pick>
+    static CalendarInput drawnForDays(Pick&& pick)
+    {
+        static constexpr Qt::Key moves[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+            Qt::Key_End };
+        switch (pick(0, 9)) {
+        case 0: return { Kind::key, moves[pick(0, static_cast<int>(std::size(moves)) - 1)], Qt::ShiftModifier };
+        case 1: return pick(0, 2) == 0 ? CalendarInput { Kind::key, Qt::Key_Return, Qt::ControlModifier } : drawn(pick);
+        default: return drawn(pick);
+        }
     }
 
 private:

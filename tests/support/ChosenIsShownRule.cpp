@@ -19,8 +19,9 @@ std::string said(const std::optional<DateValue>& date)
 
 } // namespace
 
-ChosenIsShownRule::ChosenIsShownRule(Calendar& calendar, DateRange range)
+ChosenIsShownRule::ChosenIsShownRule(Calendar& calendar, DateRange range, bool choiceCloses)
     : m_range(range)
+    , m_choiceCloses(choiceCloses)
 {
     m_watch.onEvent = [this, &calendar](const INotificationEvent& event) {
         if (event.notificationId() == Calendar::CalDateSelected)
@@ -41,7 +42,9 @@ void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput
         if (popup && driver.popupCovers(calendar.controls().buttonForCell(input.number)))
             return; // the click is the list's
         m_pressedCell = input.number;
-    } else if ((input.pressesKey(Qt::Key_Return) || input.pressesKey(Qt::Key_Space)) && !popup) {
+    } else if ((input.pressesKey(Qt::Key_Return) || input.pressesKey(Qt::Key_Space)) && !popup
+        && (m_choiceCloses || !(input.modifiers & Qt::ControlModifier))) {
+        // A range's or a set's day leaves Ctrl+Enter to the window.
         // An open list takes the keys; otherwise they press the day with the keyboard, if any.
         m_pressedCell = driver.focusedCell();
     }
@@ -67,7 +70,7 @@ std::optional<std::string> ChosenIsShownRule::check(const CalendarDriver& driver
         }
         if (chosen != m_shown)
             return "chose " + said(chosen) + " from " + pressed;
-        if (driver.isOpen())
+        if (driver.isOpen() && m_choiceCloses)
             return "chose " + said(chosen) + " and stayed open";
     } else if (m_outcome == Outcome::exactly) {
         return "pressing " + pressed + " chose nothing";

@@ -20,14 +20,16 @@ class CalendarDriver;
 //   list's; outside it, it closes the list, and whether the press then goes on to what lies
 //   under it is the platform's choice (Qt on X11 hands it on, other desktops drop it), so it
 //   chooses the date the cell showed, or nothing, and never another date.
-// - No other input chooses anything, and a choice closes the window.
+// - No other input chooses anything, and a choice closes the window (with a range or a set,
+//   whose days leave Ctrl+Enter to the window, DaysShownRule says when it closes).
 // - While the window is open, the keyboard never rests on a blank, disabled or out-of-range
 //   day, and the labels that are not hidden name the month and the year the grid lays out;
 //   the year's label is hidden exactly while the year's field is open.
 class ChosenIsShownRule {
 public:
-    // Watches `calendar`, which offers the days of `range`.
-    ChosenIsShownRule(Calendar& calendar, DateRange range);
+    // Watches `calendar`, which offers the days of `range`; with `choiceCloses` off (a range
+    // or a set, whose presses keep it open until DaysShownRule says), a choice may leave it open.
+    ChosenIsShownRule(Calendar& calendar, DateRange range, bool choiceCloses = true);
 
     // Before `input` is sent: what it may choose, read off the window as it is now.
     void expect(const CalendarDriver& driver, const CalendarInput& input);
@@ -47,6 +49,7 @@ private:
     std::optional<std::string> checkWindow(const CalendarDriver& driver) const;
 
     DateRange m_range;
+    bool m_choiceCloses;
     Recorder m_watch;
     std::vector<std::optional<DateValue>> m_choices;
     Outcome m_outcome { Outcome::nothing };

@@ -7,15 +7,17 @@
 
 #include <stdexcept>
 
-FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range)
-    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range)
+FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range, DaySelection::Mode mode)
+    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range, mode)
 {
 }
 
-FactoryCalendar::FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range)
+FactoryCalendar::FactoryCalendar(
+    std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range, DaySelection::Mode mode)
     : CalendarDriver(*factory->create())
     , m_factory(std::move(factory))
 {
+    calendar().setSelectionMode(mode);
     calendar().showDay(shown);
     calendar().setRange(range);
     if (!waitForKeyboard()) {

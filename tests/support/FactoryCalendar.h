@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DaySelection.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "support/CalendarDriver.h"
@@ -14,14 +15,16 @@ class DorvexCalendarFactoryFactory;
 class FactoryCalendar : public CalendarDriver {
 public:
     // Opens on `shown`, offering the days of `range`.
-    explicit FactoryCalendar(DateValue shown, DateRange range = {});
+    // With `mode`, its presses choose a range or a set, as --range and --multiple ask.
+    explicit FactoryCalendar(DateValue shown, DateRange range = {}, DaySelection::Mode mode = DaySelection::Mode::single);
     ~FactoryCalendar();
     FactoryCalendar(const FactoryCalendar&) = delete;
     FactoryCalendar& operator=(const FactoryCalendar&) = delete;
 
 private:
     // The factory outlives its calendar, which is made before the driver that works it.
-    FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range);
+    FactoryCalendar(
+        std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range, DaySelection::Mode mode);
 
     std::unique_ptr<DorvexCalendarFactoryFactory> m_factory;
 };
