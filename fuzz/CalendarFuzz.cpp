@@ -4,7 +4,8 @@
 // shown (support/ChosenIsShownRule.h), and a chosen date reaches the main window. After every
 // step each open calendar shows exactly its month (cells outside it blank and disabled, the
 // others showing their day and enabled) and is painted; after every run everything an input
-// opened is gone again.
+// opened is gone again. Some runs are instead a pick of a range or a set (--range,
+// --multiple), held besides to what it showed as chosen (support/DaysShownRule.h).
 #include "calendar/CalCtrl.h"
 #include "core/Clock.h"
 #include "core/DateFormats.h"
@@ -20,6 +21,8 @@
 #include "support/CalendarDriver.h"
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
+#include "support/DaysShownRule.h"
+#include "support/FactoryCalendar.h"
 #include "support/GridOracle.h"
 #include "support/MainWindowDriver.h"
 
@@ -103,6 +106,35 @@ void work(Calendar& calendar, FuzzedDataProvider& bytes)
     }
 }
 
+// A pick of a range or a set, as --pick opens one, worked until it ends or the bytes do.
+void pickDays(DaySelection::Mode mode, FuzzedDataProvider& bytes)
+{
+    const auto pick = [&bytes](int low, int high) { return bytes.ConsumeIntegralInRange(low, high); };
+    FactoryCalendar calendar(DateValue::today(), DateRange(), mode);
+    ChosenIsShownRule chosen(calendar.calendar(), DateRange(), false);
+    DaysShownRule days(calendar.calendar(), mode);
+    for (int step = 0; step < 48 && bytes.remaining_bytes() > 0 && calendar.isOpen(); ++step) {
+        const CalendarInput input = CalendarInput::drawnForDays(pick);
+        chosen.expect(calendar, input);
+        days.expect(calendar, input);
+        calendar.send(input);
+        auto broken = chosen.check(calendar);
+        if (!broken)
+            broken = days.check(calendar, chosen.choices());
+        if (broken) {
+            std::fprintf(stderr, "after %s: %s\n", input.describe().c_str(), broken->c_str());
+            std::abort();
+        }
+        if (calendar.isOpen()) {
+            if (const auto wrong = GridOracle::mismatch(calendar.calendar())) {
+                std::fprintf(stderr, "invariant broken: the grid shows its month: %s\n", wrong->c_str());
+                std::abort();
+            }
+            calendar.calendar().widget()->grab(); // the signs painted as the screen would show them
+        }
+    }
+}
+
 // Seconds, not system_clock's nanoseconds: those do not reach back to the year 1000.
 std::time_t noonOf(sys_days day)
 {
@@ -133,6 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                             : (input.ConsumeBool() ? input.ConsumeIntegralInRange<long>(0, 800)
                                                                    : span - input.ConsumeIntegralInRange<long>(0, 800));
     Clock::setFixedTime(noonOf(first + days(offset)));
+
+    if (const int days = input.ConsumeIntegralInRange(0, 3); days > 0 && !mainWindow->window().calendarVariable().heldPart()) {
+        pickDays(days == 1 ? DaySelection::Mode::range : DaySelection::Mode::multiple, input);
+        QApplication::processEvents();
+        check(NotifierBase::liveCount() == notifiersBefore, "everything a pick of days opened is released");
+        Clock::setFixedTime(std::nullopt);
+        return 0;
+    }
 
     OpenCalendars open;
     for (int step = 0; step < 48 && input.remaining_bytes() > 0; ++step) {

@@ -167,6 +167,40 @@ std::vector<Measured> measureCalendar()
         measured.push_back({ "ring on face", Contrast::ratio(ring, face), Contrast::nonText });
         measured.push_back({ "ring on canvas", Contrast::ratio(ring, canvas), Contrast::nonText });
     }
+    // A range's and a set's signs, inside today's frame and the ring: the bar along the foot,
+    // the filled corner at a range's start and end, and a chosen day's tick.
+    {
+        const struct {
+            int cell;
+            PushButton::Sign sign;
+            const char* what;
+        } signed_[] = {
+            { 20, PushButton::Sign::start, "start" },
+            { 21, PushButton::Sign::inBand, "band" },
+            { 22, PushButton::Sign::end, "end" },
+            { 23, PushButton::Sign::chosen, "chosen" },
+        };
+        for (const auto& day : signed_)
+            calendar->controls().buttonForCell(day.cell).setSign(day.sign);
+        const Picture signs(calendar->clientCanvas());
+        constexpr int signInset = 6, bar = 3, corner = 6;
+        for (const auto& day : signed_) {
+            const PushButton& button = calendar->controls().buttonForCell(day.cell);
+            const QRect place = signs.placeOf(button);
+            // The face as drawn before the sign, which would otherwise be the commonest colour.
+            const Rgb face = picture.commonest(interior(button, faceInset));
+            const QRect foot(place.left() + signInset, place.bottom() + 1 - signInset - bar, place.width() - 2 * signInset, bar);
+            measured.push_back({ std::string(day.what) + "'s bar on face", signs.standout(foot, face, picturePixels),
+                Contrast::nonText });
+            const QRect leading(place.left() + signInset, place.top() + signInset, corner, corner);
+            const QRect trailing(place.right() + 1 - signInset - corner, place.top() + signInset, corner, corner);
+            const QRect mark = day.sign == PushButton::Sign::start ? leading : trailing;
+            if (day.sign != PushButton::Sign::inBand) {
+                measured.push_back({ std::string(day.what) + "'s corner on face", signs.standout(mark, face, textPixels),
+                    Contrast::nonText });
+            }
+        }
+    }
     const std::pair<const char*, const PictureButton*> arrows[] = {
         { "previous month", &calendar->controls().prevMonthButton() },
         { "next month", &calendar->controls().nextMonthButton() },
