@@ -1,7 +1,10 @@
 // Feeds the controller arbitrary navigation, day texts and day counts. After every step the
 // date is in range; a refused step raised IException and changed nothing; a layout matches
-// std::chrono's calendar.
+// std::chrono's calendar. Some runs are a pick of a range or a set: each day taken goes to a
+// DaySelection, the controller goes back to its month's first day as the window sends it, the
+// months still step from there, and the selection ends with exactly the days taken.
 #include "calendar/CalCtrl.h"
+#include "calendar/DaySelection.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
 #include "core/IException.h"
@@ -13,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,8 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     calCtrl.setToday();
     checkLayout(calCtrl);
     bool laidOut = true;
+    const int modeByte = input.ConsumeIntegralInRange(0, 2);
+    const auto mode = modeByte == 0 ? DaySelection::Mode::single
+                                    : (modeByte == 1 ? DaySelection::Mode::range : DaySelection::Mode::multiple);
+    DaySelection selection(mode);
+    std::vector<DateValue> ends; // a range's presses, in order
+    std::set<std::uint32_t> chosen; // a set's days
 
-    while (input.remaining_bytes() > 0) {
+    while (input.remaining_bytes() > 0 && !(mode == DaySelection::Mode::range && selection.isComplete())) {
         const DateValue before = calCtrl.date();
         const std::string selectedBefore = calCtrl.selectedDay();
         switch (input.ConsumeIntegralInRange(0, 5)) {
@@ -78,6 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             try {
                 calCtrl.setSelectedDay(input.ConsumeRandomLengthString(24));
                 laidOut = false;
+                if (mode != DaySelection::Mode::single) {
+                    const DateValue taken = *calCtrl.selectedDate();
+                    check(taken.month() == before.month() && taken.year() == before.year(), "a day of the month shown");
+                    selection.press(taken);
+                    ends.push_back(taken);
+                    if (!chosen.erase(taken.julianDayNumber()))
+                        chosen.insert(taken.julianDayNumber());
+                    calCtrl.firstOfMonth();
+                    check(calCtrl.date() == DateValue(before.month(), 1, before.year()), "back on the month's first day");
+                    laidOut = true;
+                }
             } catch (const IException&) {
                 check(calCtrl.date() == before && calCtrl.selectedDay() == selectedBefore,
                     "refused day changed nothing");
@@ -111,6 +133,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         check(calCtrl.date().year() >= DateValue::minimumYear && calCtrl.date().year() <= DateValue::maximumYear,
             "date in range");
+    }
+    if (mode == DaySelection::Mode::range) {
+        check(selection.isComplete() == (ends.size() == 2), "a range ends at its second press");
+        if (ends.size() == 2) {
+            const bool backwards = ends[1].julianDayNumber() < ends[0].julianDayNumber();
+            const std::vector<DateValue> ordered = backwards ? std::vector { ends[1], ends[0] } : ends;
+            check(selection.result() == ordered, "a range gives its ends in date order");
+        }
+    } else if (mode == DaySelection::Mode::multiple) {
+        std::vector<std::uint32_t> days;
+        for (const DateValue day : selection.result())
+            days.push_back(day.julianDayNumber());
+        check(days == std::vector<std::uint32_t>(chosen.begin(), chosen.end()), "a set gives its days in date order");
     }
     Clock::setFixedTime(std::nullopt);
     return 0;
