@@ -28,6 +28,14 @@ sameTwice() {
 }
 settled() { lastPicture=; poll "the calendar to draw what it was sent" sameTwice "$1"; }
 lines() { tr '\n' ' ' <"$out" | sed 's/ $//'; }
+# The pointer over the middle of a control, as clickOn puts it there, without a click.
+pointAt() {
+    local window=$1 x y w h height
+    loadControls
+    read -r x y w h <<<"${controls[$2]}"
+    height=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+    xdotool mousemove --window "$window" $(( x + w / 2 )) $(( height - y - h + h / 2 ))
+}
 
 # November 2026 starts on a Sunday: its 30th is cell 30. December 2026 starts on a Tuesday:
 # its 3rd is cell 5.
@@ -36,6 +44,10 @@ pid=$!
 calendar=$(window '^Current Date')
 clickOn "$calendar" cell30
 clickOn "$calendar" nextMonth
+# The band runs from the end in November to the day under the pointer.
+pointAt "$calendar" cell5
+settled "$calendar"
+shot "$calendar" range-across-months
 clickOn "$calendar" cell5
 ending "$pid"
 expect "a range clicked from 30 November to 3 December exits 0 (got $code)" test "$code" -eq 0
@@ -93,5 +105,14 @@ ending "$pid"
 expect "Ctrl+Enter ends a set kept across months (got $code, '$(lines)')" \
     test "$code" -eq 0 -a "$(lines)" = "2026-12-16 2027-01-16"
 echo "output: $(lines)"
+
+# Both ends, or neither: a range that cannot be written is reported.
+"$build/dorvex" --pick --range --date 2026-12-24 2>"$out" >&- &
+pid=$!
+active '^Current Date'
+xdotool key --delay 40 Return Right Return
+DEADLINE=5 ending "$pid"
+expect "a range chosen with standard output closed exits 3 (got $code)" test "$code" -eq 3
+expect "and says why: $(cat "$out")" grep -q "^dorvex: cannot write the dates: Bad file descriptor" "$out"
 
 finish

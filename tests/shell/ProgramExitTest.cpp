@@ -88,7 +88,7 @@ TEST(ProgramExit, ABadValueIsRepeatedShortAndOnOneLine)
 {
     const std::string huge(100 * 1024, 'x'); // an argument may have 128 KiB at most
     const std::string cases[] = { "--pick --date \"$(printf '2015\\n02\\033[31m14')\"", "--pick --format '%Ed|%OY'",
-        "--bogus" + huge, "--pick --date " + huge, "--pick --title" };
+        "--bogus" + huge, "--pick --date " + huge, "--pick --title", "--pick --range --multiple", "--multiple" };
     for (const std::string& arguments : cases) {
         SCOPED_TRACE(arguments.substr(0, 40));
         const Outcome outcome = run("", arguments);
