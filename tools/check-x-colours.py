@@ -199,6 +199,34 @@ def measure_calendar(setting, window, calendar):
             record(setting, window, "label text", shot.standout(box(label), canvas, TEXT_PIXELS), TEXT)
 
 
+def measure_signs(setting, window, calendar, step):
+    """A range's or a set's signs on the days that carry them, against each day's face: the bar
+    along the foot, and the filled corner (a range's ends) or the tick (a chosen day) at the top,
+    all inside today's frame; `step` presses the keys that make them."""
+    step()
+    signed = wait_for(lambda: [n for n in showing(calendar, pyatspi.ROLE_PUSH_BUTTON)
+                               if n.name.endswith(("of range", ", in range", ", chosen"))] or None,
+                      "the days that carry a sign")
+    shot = settled(box(calendar))
+    for node in signed:
+        x, y, w, h = box(node)
+        grown = w / DAY_WIDTH
+        sign_inset, bar, corner = round(6 * grown), max(1, round(3 * grown)), round(6 * grown)
+        # Above the bar and between the corners: the bar would otherwise be the commonest colour.
+        face = shot.commonest((x + sign_inset + corner, y + sign_inset, w - 2 * (sign_inset + corner),
+                               h - 2 * sign_inset - bar))
+        foot = (x + sign_inset, y + h - sign_inset - bar, w - 2 * sign_inset, bar)
+        record(setting, window, "sign's bar", shot.standout(foot, face, PICTURE_PIXELS), NON_TEXT)
+        if node.name.endswith(", in range"):
+            continue
+        leading = (x + sign_inset, y + sign_inset, corner, corner)
+        trailing = (x + w - sign_inset - corner, y + sign_inset, corner, corner)
+        corners = [leading] if "start of range" in node.name else []
+        corners += [trailing] if "end of range" in node.name or node.name.endswith(", chosen") else []
+        for area in corners:
+            record(setting, window, "sign's corner", shot.standout(area, face, TEXT_PIXELS), NON_TEXT)
+
+
 def shown_text(node):
     """The text a control shows, from its accessible name: a label's own, a day's number."""
     name = node.name.strip()
@@ -267,6 +295,15 @@ def main():
                 measure_calendar(setting, "--pick", calendar)
                 key("Escape")
 
+            def days_mode(keys):
+                def drive(app):
+                    calendar = wait_for(lambda: frame(app, "Current Date"), "the calendar")
+                    wait_for(lambda: focused(calendar), "the keyboard in the calendar")
+                    measure_signs(setting, f"--pick {keys[0]}", calendar, lambda: [key(k) for k in keys[1:]])
+                    key("Escape")
+                    key("Escape")
+                return drive
+
             # The room each text needs under this look, measured afresh in each case.
             with case(f"{setting}: the main window"):
                 rooms = controls.rooms(dorvex, environment)
@@ -276,6 +313,12 @@ def main():
                 rooms = controls.rooms(dorvex, environment)
                 expect(f"{setting}: --pick ends on Escape with exit code 1",
                        session.run([dorvex, "--pick"], environment, pick_mode)[2] == 1)
+            # Two days on from the first end, or back where the month ends soon.
+            towards = "Left" if datetime.date.today().day > 20 else "Right"
+            for keys in (["--range", "Return", towards, towards], ["--multiple", "space", towards, "space"]):
+                with case(f"{setting}: --pick {keys[0]}"):
+                    expect(f"{setting}: --pick {keys[0]} ends on Escape with exit code 1",
+                           session.run([dorvex, "--pick", keys[0]], environment, days_mode(keys))[2] == 1)
 
     print("\nlowest contrast ratio measured (text needs 4.5, the rest 3):")
     kinds = sorted({what for values in measured.values() for what in values})
