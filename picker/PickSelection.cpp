@@ -3,6 +3,7 @@
 #include "calendar/CalCtrl.h"
 #include "picker/Calendar.h"
 #include "picker/DoneButton.h"
+#include "picker/GridKeyboard.h"
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
@@ -36,8 +37,10 @@ PickSelection::PickSelection(Calendar& calendar, DaySelection::Mode mode, std::f
     , m_onChanged(std::move(onChanged))
     , m_onFinished(std::move(onFinished))
 {
-    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell)
+    for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         startWatchingFor(calendar.controls().buttonForCell(cell), PushButton::pointerEnteredId);
+        startWatchingFor(calendar.controls().buttonForCell(cell), PushButton::shiftPressedId);
+    }
     if (mode == DaySelection::Mode::multiple) {
         calendar.showSelectionRow();
         m_countLine = &calendar.addControl<StaticText>(CalendarLayout::countLineId);
@@ -98,6 +101,14 @@ void PickSelection::monthLaidOut() { showSigns(); }
 
 void PickSelection::dispatchNotificationEvent(const INotificationEvent& event)
 {
+    if (event.notificationId() == PushButton::shiftPressedId) {
+        // Shift+click: the range runs from the focused day to the day clicked.
+        if (m_selection.mode() == DaySelection::Mode::range) {
+            m_selection.anchorAt(m_calendar.keyboard().focusDate());
+            showSigns();
+        }
+        return;
+    }
     if (event.notificationId() != PushButton::pointerEnteredId)
         return;
     const MonthGrid grid = m_calendar.calCtrl().grid();

@@ -23,6 +23,7 @@
 namespace {
 constexpr char buttonPressedText[] = "PushButton::buttonPressed";
 constexpr char pointerEnteredText[] = "PushButton::pointerEntered";
+constexpr char shiftPressedText[] = "PushButton::shiftPressed";
 constexpr char clickedText[] = "StaticText::clicked";
 constexpr char focusLostText[] = "TextField::focusLost";
 constexpr char valueChangedText[] = "NumberField::valueChanged";
@@ -51,6 +52,7 @@ std::string widgetText(const IWindow& control)
 
 const NotificationId PushButton::buttonPressedId { buttonPressedText };
 const NotificationId PushButton::pointerEnteredId { pointerEnteredText };
+const NotificationId PushButton::shiftPressedId { shiftPressedText };
 const NotificationId StaticText::clickedId { clickedText };
 const NotificationId TextField::focusLostId { focusLostText };
 const NotificationId NumberField::valueChangedId { valueChangedText };
@@ -113,6 +115,7 @@ PushButton::PushButton(unsigned long id, IWindow* parent, IWindow* owner, const 
             signal(buttonPressedId);
     });
     static_cast<ButtonWidget*>(button())->setOnPointerEntered([this] { signal(pointerEnteredId); });
+    static_cast<ButtonWidget*>(button())->setOnShiftPress([this] { signal(shiftPressedId); });
 }
 
 QPushButton* PushButton::button() const

@@ -13,6 +13,8 @@ public:
     static const NotificationId buttonPressedId;
     // The pointer has come over the button.
     static const NotificationId pointerEnteredId;
+    // The mouse button went down on it with Shift held, before the press moves the focus.
+    static const NotificationId shiftPressedId;
 
     // A sign drawn inside the button, apart from a mark's frame and the focus ring, in a
     // colour that stands out on the face: a bar along the foot for a day of a band, with a

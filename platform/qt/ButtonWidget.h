@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -73,6 +74,7 @@ public:
     int sign() const { return m_sign; }
     void setLeavesControlEnter(bool leaves) { m_leavesControlEnter = leaves; }
     void setOnPointerEntered(std::function<void()> entered) { m_pointerEntered = std::move(entered); }
+    void setOnShiftPress(std::function<void()> pressed) { m_shiftPressed = std::move(pressed); }
 
     void setArrow(ArrowPicture::Shape arrow)
     {
@@ -123,6 +125,14 @@ protected:
         QPushButton::enterEvent(event);
         if (m_pointerEntered)
             m_pointerEntered();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        // Before the press moves the focus, so a listener still sees where it stood.
+        if (m_shiftPressed && event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier))
+            m_shiftPressed();
+        QPushButton::mousePressEvent(event);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -313,6 +323,7 @@ private:
     int m_sign { noSign };
     bool m_leavesControlEnter { false };
     std::function<void()> m_pointerEntered;
+    std::function<void()> m_shiftPressed;
     ArrowPicture::Shape m_arrow { ArrowPicture::none };
     mutable Face m_face {};
 };

@@ -104,6 +104,18 @@ TEST(DaysPick, EachPickGivesTheDaysShownAsChosenInDateOrder)
                 clickOn(window, "Thursday 3 December 2026");
             },
             { "2026-11-30", "2026-12-03" } },
+        { "Shift+click runs the range from the focused day to the day clicked", Mode::range, dec24, {},
+            [](QWidget& window) {
+                QTest::mouseClick(&button(window, "Monday 28 December 2026"), Qt::LeftButton, Qt::ShiftModifier);
+            },
+            { "2026-12-24", "2026-12-28" } },
+        { "Shift+click backwards, after an end was dropped", Mode::range, dec24, {},
+            [](QWidget& window) {
+                pressFocused(Qt::Key_Right, Qt::ShiftModifier);
+                pressFocused(Qt::Key_Escape);
+                QTest::mouseClick(&button(window, "Tuesday 15 December 2026"), Qt::LeftButton, Qt::ShiftModifier);
+            },
+            { "2026-12-15", "2026-12-25" } },
         { "Shift+End moves the other end to the month's last day", Mode::range, dec24, {},
             [](QWidget&) {
                 pressFocused(Qt::Key_End, Qt::ShiftModifier);
