@@ -108,8 +108,10 @@ public:
             return;
         }
         const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-        if (recurrence.freq == ICAL_NO_RECURRENCE)
-            fail(translated("Marks", "its rule (RRULE) names no frequency."));
+        if (recurrence.freq == ICAL_NO_RECURRENCE) {
+            markDays(into, *first, days, mark);
+            return;
+        }
         std::vector<std::uint32_t> exceptions;
         for (icalproperty* p = icalcomponent_get_first_property(m_event, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(m_event, ICAL_EXDATE_PROPERTY)) {

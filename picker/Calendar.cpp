@@ -8,6 +8,7 @@
 #include "picker/CalendarSpeech.h"
 #include "picker/DateEntry.h"
 #include "picker/GridKeyboard.h"
+#include "picker/MarkedDays.h"
 #include "picker/MonthChooser.h"
 #include "picker/RangeLimits.h"
 #include "picker/TodayMark.h"
@@ -94,6 +95,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     m_controls.showPlaceholders(m_locale, m_geometry.rectOf(1));
     m_range = std::make_unique<RangeLimits>(*this);
     m_keyboard = std::make_unique<GridKeyboard>(*this, *m_range);
+    m_marks = std::make_unique<MarkedDays>(*this);
     m_todayMark = std::make_unique<TodayMark>(*this, [this] {
         if (m_speech)
             m_speech->renameDays();
@@ -115,6 +117,7 @@ Calendar::~Calendar()
     m_dateEntry.reset();
     m_speech.reset();
     m_todayMark.reset();
+    m_marks.reset();
     m_keyboard.reset();
     m_range.reset();
     m_parts.release();
@@ -149,6 +152,19 @@ Calendar& Calendar::setRange(const DateRange& range)
     m_range->setRange(range);
     return *this;
 }
+
+Calendar& Calendar::setDayRules(const DayRules& rules)
+{
+    m_range->setRules(rules);
+    m_marks->setMarks(rules.marks);
+    // The focused day may have closed: the Tab stop moves to the nearest that can be chosen.
+    m_keyboard->monthLaidOut();
+    m_speech->renameDays();
+    return *this;
+}
+
+bool Calendar::canChoose(DateValue day) const { return m_range->canChoose(day); }
+bool Calendar::isUnavailable(DateValue day) const { return m_range->days().isUnavailable(day); }
 
 Calendar& Calendar::showWeekNumbers()
 {
@@ -200,6 +216,7 @@ void Calendar::layoutStarted()
     if (m_weekNumbers)
         m_weekNumbers->monthLaidOut();
     m_range->monthLaidOut();
+    m_marks->monthLaidOut();
     // A step by the grid's keys is heard in the name of the day that takes the focus; any
     // other is told.
     m_speech->monthLaidOut(m_ready && !m_keyboard->layoutHeardInDayName());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayRules.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "core/IObserver.h"
@@ -29,6 +30,7 @@ class ControlGroup;
 class DateEntry;
 class FrameTitle;
 class GridKeyboard;
+class MarkedDays;
 class MonthChooser;
 class PictureButton;
 class PushButton;
@@ -92,6 +94,16 @@ public:
     // arrow that would show a month wholly outside it is disabled too.
     Calendar& setRange(const DateRange& range);
     DateRange range() const;
+    // The marks of a file on the days (a sign, the notes as a tooltip and in the day's name)
+    // and the days that cannot be chosen besides the range: they are disabled like the days
+    // outside it, the grid's keys pass over them and the focus moves to the nearest day that
+    // can be chosen.
+    Calendar& setDayRules(const DayRules& rules);
+    // Whether `day` can be chosen: within the range and closed by no rule. Every path asks this.
+    bool canChoose(DateValue day) const;
+    // Whether `day` lies within the range but a rule closes it.
+    bool isUnavailable(DateValue day) const;
+    const MarkedDays& markedDays() const { return *m_marks; }
 
     // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
     // their changes as CalDateString and CalyyyymmddString.
@@ -184,4 +196,5 @@ private:
     std::unique_ptr<YearChooser> m_yearChooser;
     std::unique_ptr<WeekNumberColumn> m_weekNumbers;
     std::unique_ptr<CalendarPrompt> m_prompt;
+    std::unique_ptr<MarkedDays> m_marks;
 };

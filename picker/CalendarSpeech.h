@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/DateValue.h"
+
 #include <memory>
+#include <string>
 
 class Calendar;
 class ControlGroup;
@@ -25,6 +28,8 @@ public:
 
 private:
     void describeArrows();
+    // What is heard after a day's date of its marks and rules: ", Christmas Day", ", unavailable".
+    std::string dayRulesPiece(DateValue day) const;
 
     Calendar& m_calendar;
     const TodayMark& m_today;

@@ -185,6 +185,19 @@ bool PushButton::isMarked() const
     return b && b->isMarked();
 }
 
+PushButton& PushButton::setNoted(bool noted)
+{
+    if (auto* b = static_cast<ButtonWidget*>(button()))
+        b->setNoted(noted);
+    return *this;
+}
+
+bool PushButton::isNoted() const
+{
+    const auto* b = static_cast<const ButtonWidget*>(button());
+    return b && b->isNoted();
+}
+
 std::string PushButton::text() const
 {
     return widget() ? m_text : std::string();

@@ -20,6 +20,10 @@ public:
     // A marked button shows its text bold, in a frame: not by colour alone.
     PushButton& setMarked(bool marked);
     bool isMarked() const;
+    // A noted button shows a sign in its corner (a shape, not a colour alone): a note is
+    // there to read in its tooltip.
+    PushButton& setNoted(bool noted);
+    bool isNoted() const;
 
     // Presses the button as a user does: nothing happens while it is disabled.
     PushButton& click();

@@ -17,6 +17,7 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     // Stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);
+    calendar.setDayRules(invocation.dayRules);
     if (invocation.weekNumbers)
         calendar.showWeekNumbers();
     if (invocation.prompt)

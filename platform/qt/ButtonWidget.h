@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -34,6 +35,8 @@ public:
     static inline const QColor markFrameOnDark { 120, 170, 255 };
     static constexpr int ringWidth = 2;
     static constexpr int markInset = 4;
+    static constexpr int noteInset = 2;
+    static constexpr int noteSide = 8;
 
     using QPushButton::QPushButton;
 
@@ -48,6 +51,27 @@ public:
         update();
     }
     bool isMarked() const { return m_marked; }
+
+    // A noted button shows a corner turned down at its top right (its top left, right to
+    // left): a shape, in the mark's colour.
+    void setNoted(bool noted)
+    {
+        if (noted == m_noted)
+            return;
+        m_noted = noted;
+        update();
+    }
+    bool isNoted() const { return m_noted; }
+    // The corner's triangle, in the button's own coordinates.
+    QPolygonF notedCorner() const
+    {
+        const SizeScale scale = IWindow::sizeScale();
+        const qreal inset = scale(noteInset), side = scale(noteSide);
+        const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        if (isRightToLeft())
+            return QPolygonF({ r.topLeft(), r.topLeft() + QPointF(side, 0), r.topLeft() + QPointF(0, side) });
+        return QPolygonF({ r.topRight(), r.topRight() - QPointF(side, 0), r.topRight() + QPointF(0, side) });
+    }
 
     void setArrow(ArrowPicture::Shape arrow)
     {
@@ -119,6 +143,12 @@ protected:
             painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         }
         ArrowPicture::paint(painter, QRectF(rect()), m_arrow, arrowColor());
+        if (m_noted) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(markColor());
+            painter.drawPolygon(notedCorner());
+            painter.setBrush(Qt::NoBrush);
+        }
         if (m_marked) {
             const int inset = scale(markInset);
             painter.setPen(QPen(markColor(), scale(2)));
@@ -231,6 +261,7 @@ private:
     };
 
     bool m_marked { false };
+    bool m_noted { false };
     ArrowPicture::Shape m_arrow { ArrowPicture::none };
     mutable Face m_face {};
 };
