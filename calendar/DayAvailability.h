@@ -38,9 +38,11 @@ public:
     // The first day that can be chosen from `from` on, one day at a time towards `towards`
     // (both included); nothing when there is none that far or within `searchDays`.
     std::optional<DateValue> firstBetween(DateValue from, DateValue towards) const;
-    // The day nearest `day` (itself first, then the later one on a tie) that can be chosen;
-    // `day` clamped to the range when none lies within `searchDays`.
+    // The day nearest `day` that can be chosen: itself, else on a tie the one in `day`'s month,
+    // else the later one; `day` clamped to the range when none lies within `searchDays`.
     DateValue nearest(DateValue day) const;
+    // The same within `day`'s month alone; nothing when no day of it can be chosen.
+    std::optional<DateValue> nearestInMonth(DateValue day) const;
 
 private:
     DateRange m_range;

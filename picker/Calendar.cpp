@@ -157,8 +157,9 @@ Calendar& Calendar::setDayRules(const DayRules& rules)
 {
     m_range->setRules(rules);
     m_marks->setMarks(rules.marks);
-    // The focused day may have closed: the Tab stop moves to the nearest that can be chosen.
-    m_keyboard->monthLaidOut();
+    // The focused day may have closed: the focus moves to the nearest that can be chosen.
+    m_keyboard->goTo(m_keyboard->focusDate(),
+        m_keyboard->isInGrid() ? GridKeyboard::Follow::focus : GridKeyboard::Follow::tabStopOnly);
     m_speech->renameDays();
     return *this;
 }

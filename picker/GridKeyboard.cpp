@@ -197,8 +197,12 @@ void GridKeyboard::monthLaidOut()
 {
     const DateValue first = m_calendar.calCtrl().date();
     m_focusDay = std::min(m_focusDay, m_calendar.calCtrl().grid().length());
-    if (const DateValue nearest = m_limits.days().nearest(focusDate()); nearest.month() == first.month())
-        m_focusDay = nearest.day();
+    if (m_limits.days().closesOnlyOutsideRange()) {
+        if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
+            m_focusDay = nearest.day();
+    } else if (const auto nearest = m_limits.days().nearestInMonth(focusDate())) {
+        m_focusDay = nearest->day();
+    }
     moveTabStop(m_calendar.calCtrl().cellOf(focusDate()));
 }
 

@@ -14,10 +14,11 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     // Its calendars get the ids the main window's would.
     DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
     Calendar& calendar = *factory.create();
-    // Stepped to with every arrow still enabled; only then are the days narrowed.
+    // The days the rules close close first, so the opening day is the nearest open one. It is
+    // stepped to with every arrow still enabled; only then are the days narrowed.
+    calendar.setDayRules(invocation.dayRules);
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);
-    calendar.setDayRules(invocation.dayRules);
     if (invocation.weekNumbers)
         calendar.showWeekNumbers();
     if (invocation.prompt)

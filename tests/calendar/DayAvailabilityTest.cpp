@@ -58,7 +58,7 @@ TEST(DayAvailability, ADayCanBeChosenWithinTheRangeUnlessAWeekdayADateOrAClosedM
     EXPECT_TRUE(DayAvailability().canChoose(DateValue(1, 1, 1000)));
 }
 
-TEST(DayAvailability, TheNearestDayThatCanBeChosenIsTheDayItselfOrTheNextOneOnATie)
+TEST(DayAvailability, TheNearestDayThatCanBeChosenIsTheDayItselfOrOnATieTheOneInItsMonthThenTheLaterOne)
 {
     const DayAvailability days = depot();
     const struct {
@@ -67,7 +67,7 @@ TEST(DayAvailability, TheNearestDayThatCanBeChosenIsTheDayItselfOrTheNextOneOnAT
         { { 2026, 12, 23 }, { 2026, 12, 23 } },
         { { 2026, 12, 27 }, { 2026, 12, 26 } }, // Sunday: Saturday and Monday 28th (closed) -> Saturday
         { { 2026, 12, 24 }, { 2026, 12, 25 } }, // a tie: the later day
-        { { 2026, 12, 31 }, { 2027, 1, 1 } },
+        { { 2026, 12, 31 }, { 2026, 12, 30 } }, // a tie across the month's end: the 30th, in the month
         { { 2026, 11, 29 }, { 2026, 12, 1 } }, // clamped into the range first
         { { 2027, 3, 1 }, { 2027, 1, 30 } }, // clamped to Sunday 31 January, then Saturday
     };
@@ -75,12 +75,16 @@ TEST(DayAvailability, TheNearestDayThatCanBeChosenIsTheDayItselfOrTheNextOneOnAT
         SCOPED_TRACE(c.asked.value().asString());
         EXPECT_EQ(days.nearest(c.asked.value()), c.nearest.value());
     }
+    // Within the month alone: 1 January 2027 is open; 31 January, a Sunday, has the 30th.
+    EXPECT_EQ(days.nearestInMonth(DateValue(1, 31, 2027)), DateValue(1, 30, 2027));
+    EXPECT_EQ(days.nearestInMonth(DateValue(12, 27, 2026)), DateValue(12, 26, 2026));
     DayAvailability closed;
     DisabledDays everyDay;
     everyDay.addWeekdays(DisabledDays::weekdaysFrom("mon,tue,wed,thu,fri,sat,sun"));
     closed.setDisabled(everyDay);
     EXPECT_EQ(closed.nearest(DateValue(6, 15, 5000)), DateValue(6, 15, 5000)) << "no day to move to: the day stays";
     EXPECT_FALSE(closed.firstBetween(DateValue(6, 15, 5000), DateValue(12, 31, 9999)));
+    EXPECT_FALSE(closed.nearestInMonth(DateValue(6, 15, 5000)));
 }
 
 TEST(GridFocus, AMovePassesOverTheDaysThatCannotBeChosen)

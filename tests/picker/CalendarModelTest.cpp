@@ -1,6 +1,9 @@
 // Seeded random runs of every input a calendar window takes, each step held to the rule that
 // the date chosen is the date shown (see support/ChosenIsShownRule.h), in locales of both
 // first days and both directions, over all dates and within a narrow range.
+#include "calendar/DayAvailability.h"
+#include "calendar/DayRules.h"
+#include "calendar/MarksFile.h"
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -27,11 +30,36 @@ struct Setting {
     bool ranged; // --min 2026-11-10 --max 2027-03-15
     std::chrono::weekday firstDay;
     bool rightToLeft;
+    bool closing { false }; // the days closingRules() closes
 };
 
 void PrintTo(const Setting& setting, std::ostream* out)
 {
-    *out << setting.locale << (setting.ranged ? " ranged" : " whole");
+    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << (setting.closing ? " closing" : "");
+}
+
+// Sundays, a run of December days and a yearly closed event; the marks of some days closed.
+DayRules closingRules(bool closing)
+{
+    DayRules rules;
+    if (!closing)
+        return rules;
+    rules.disabled.addWeekdays(DisabledDays::weekdaysFrom("sun"));
+    rules.disabled.addDates(DisabledDays::datesFrom("2026-12-24,2026-12-25,2026-12-26,2026-12-31,9999-12-30"));
+    rules.marks = std::make_shared<const DayMarks>(MarksFile::parse(
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Stocktaking\r\nCATEGORIES:CLOSED\r\n"
+        "DTSTART;VALUE=DATE:10000101\r\nDTEND;VALUE=DATE:10000103\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Open day\r\nDTSTART;VALUE=DATE:20261217\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        "'rules'"));
+    return rules;
+}
+
+DayAvailability availability(const DateRange& range, const DayRules& rules)
+{
+    DayAvailability days(range);
+    days.setDisabled(rules.disabled);
+    days.setMarks(rules.marks);
+    return days;
 }
 
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
@@ -40,10 +68,10 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 // starts on, so the far years open without a thousand steps.
 class Picker {
 public:
-    Picker(DateValue start, const DateRange& range)
+    Picker(DateValue start, const DateRange& range, const DayRules& rules = {})
         : m_today(start.year(), start.month(), start.day())
-        , m_open(range.clamp(start), range)
-        , m_rule(m_open.calendar(), range)
+        , m_open(range.clamp(start), range, rules)
+        , m_rule(m_open.calendar(), availability(range, rules))
     {
     }
 
@@ -85,12 +113,13 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     std::mt19937 random(seed);
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const DateRange range = setting.ranged ? narrowRange : DateRange();
+    const DayRules rules = closingRules(setting.closing);
     std::vector<std::string> history;
     std::unique_ptr<Picker> picker;
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range);
+        picker = std::make_unique<Picker>(start, range, rules);
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
@@ -142,6 +171,7 @@ struct Replay {
     DateValue start;
     bool ranged;
     std::vector<CalendarInput> inputs;
+    bool closing { false };
 };
 
 void PrintTo(const Replay& replay, std::ostream* out)
@@ -171,7 +201,7 @@ TEST_P(CalendarReplay, KeepsTheChosenDateTheShownDate)
 {
     const Replay& replay = GetParam();
     const DateRange range = replay.ranged ? narrowRange : DateRange();
-    Picker picker(replay.start, range);
+    Picker picker(replay.start, range, closingRules(replay.closing));
     for (std::size_t step = 0; step < replay.inputs.size() && picker.isOpen(); ++step) {
         const auto broken = picker.step(replay.inputs[step]);
         ASSERT_FALSE(broken) << "input " << step + 1 << ", " << replay.inputs[step].describe() << ": " << *broken;
@@ -184,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(FoundFaults, CalendarReplay,
         Replay { "YearTypedThenDayClicked", DateValue(12, 17, 2026), false, { altY, type("1985"), act(Kind::clickCell, 20) } },
         Replay { "YearTypedThenWheel", DateValue(12, 31, 2026), false, { altY, type("1985"), act(Kind::wheel, -1) } },
         Replay { "YearTypedThenArrow", DateValue(12, 31, 2026), false, { act(Kind::clickYear), type("1985"), act(Kind::clickArrow, 1) } },
-        Replay { "YearTypedThenBacktab", DateValue(1, 3, 2027), true, { altY, type("2026"), press(Qt::Key_Backtab, Qt::ShiftModifier) } }),
+        Replay { "YearTypedThenBacktab", DateValue(1, 3, 2027), true, { altY, type("2026"), press(Qt::Key_Backtab, Qt::ShiftModifier) } },
+        // Opened on a closed Sunday, moved to 1 February; December kept the day number, 1,
+        // whose nearest open day lay in another month, and the focus fell on a blank cell.
+        Replay { "ClosedOpeningDayThenPreviousMonth", DateValue(1, 31, 2027), false, { act(Kind::clickArrow, 0) }, true }),
     [](const testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
 
 using std::chrono::Monday;
@@ -194,9 +227,12 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
     testing::Values(Setting { "en_US", false, Sunday, false }, Setting { "en_US", true, Sunday, false },
         Setting { "de_DE", false, Monday, false }, Setting { "de_DE", true, Monday, false },
         Setting { "he_IL", false, Sunday, true }, Setting { "he_IL", true, Sunday, true },
-        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true }),
+        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true },
+        Setting { "en_US", false, Sunday, false, true }, Setting { "de_DE", true, Monday, false, true },
+        Setting { "he_IL", true, Sunday, true, true }),
     [](const testing::TestParamInfo<Setting>& info) {
-        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole");
+        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole")
+            + (info.param.closing ? "_closing" : "");
     });
 
 } // namespace

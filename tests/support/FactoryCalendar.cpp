@@ -7,15 +7,19 @@
 
 #include <stdexcept>
 
-FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range)
-    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range)
+FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range, const DayRules& rules)
+    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range, rules)
 {
 }
 
-FactoryCalendar::FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range)
+FactoryCalendar::FactoryCalendar(
+    std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range, const DayRules& rules)
     : CalendarDriver(*factory->create())
     , m_factory(std::move(factory))
 {
+    // As --pick sets them up.
+    if (!rules.isEmpty())
+        calendar().setDayRules(rules);
     calendar().showDay(shown);
     calendar().setRange(range);
     if (!waitForKeyboard()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayRules.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "support/CalendarDriver.h"
@@ -13,15 +14,16 @@ class DorvexCalendarFactoryFactory;
 // the object goes. Today is the clock's: a test pins it first (support/FixedToday.h).
 class FactoryCalendar : public CalendarDriver {
 public:
-    // Opens on `shown`, offering the days of `range`.
-    explicit FactoryCalendar(DateValue shown, DateRange range = {});
+    // Opens on `shown` (or the nearest day the rules leave open), offering the days of `range`.
+    explicit FactoryCalendar(DateValue shown, DateRange range = {}, const DayRules& rules = {});
     ~FactoryCalendar();
     FactoryCalendar(const FactoryCalendar&) = delete;
     FactoryCalendar& operator=(const FactoryCalendar&) = delete;
 
 private:
     // The factory outlives its calendar, which is made before the driver that works it.
-    FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range);
+    FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range,
+        const DayRules& rules);
 
     std::unique_ptr<DorvexCalendarFactoryFactory> m_factory;
 };
