@@ -45,7 +45,11 @@ private:
 };
 
 struct ComponentFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+    void operator()(icalcomponent* component) const
+    {
+        if (component)
+            icalcomponent_free(component);
+    }
 };
 
 bool namesClosed(std::string_view categories)
@@ -69,8 +73,9 @@ bool namesClosed(std::string_view categories)
 
 class Event {
 public:
-    Event(icalcomponent* event, int number, const std::string& name)
-        : m_event(event)
+    Event(std::shared_ptr<icalcomponent> calendar, icalcomponent* event, int number, const std::string& name)
+        : m_calendar(std::move(calendar))
+        , m_event(event)
         , m_number(number)
         , m_name(name)
     {
@@ -125,7 +130,8 @@ public:
             if (const auto day = ICalendarTime::localDay(at))
                 markDays(into, *day, days, mark);
         }
-        into.addRepeats(std::make_unique<ICalendarRepeat>(recurrence, start, days, mark, std::move(exceptions)));
+        into.addRepeats(
+            std::make_unique<ICalendarRepeat>(m_calendar, recurrence, start, days, mark, std::move(exceptions)));
     }
 
 private:
@@ -167,6 +173,7 @@ private:
         }
     }
 
+    std::shared_ptr<icalcomponent> m_calendar;
     icalcomponent* m_event;
     int m_number;
     const std::string& m_name;
@@ -182,10 +189,12 @@ void ICalendarMarks::read(std::string_view text, const std::string& name, DayMar
         text.remove_prefix(3);
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     const std::string copy(text); // libical reads a C string
-    const std::unique_ptr<icalcomponent, ComponentFree> calendar([&] {
-        const QuietStandardError quiet;
-        return icalparser_parse_string(copy.c_str());
-    }());
+    const std::shared_ptr<icalcomponent> calendar(
+        [&] {
+            const QuietStandardError quiet;
+            return icalparser_parse_string(copy.c_str());
+        }(),
+        ComponentFree());
     icalerror_clear_errno();
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
         throw IException(filled(
@@ -193,5 +202,5 @@ void ICalendarMarks::read(std::string_view text, const std::string& name, DayMar
     int number = 0;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
-        Event(event, ++number, name).read(into);
+        Event(calendar, event, ++number, name).read(into);
 }

@@ -15,9 +15,10 @@ struct IteratorFree {
 
 } // namespace
 
-ICalendarRepeat::ICalendarRepeat(
-    icalrecurrencetype rule, icaltimetype start, int days, DayMark mark, std::vector<std::uint32_t> exceptions)
-    : m_rule(rule)
+ICalendarRepeat::ICalendarRepeat(std::shared_ptr<icalcomponent> calendar, icalrecurrencetype rule, icaltimetype start,
+    int days, DayMark mark, std::vector<std::uint32_t> exceptions)
+    : m_calendar(std::move(calendar))
+    , m_rule(rule)
     , m_start(start)
     , m_days(days)
     , m_mark(std::move(mark))

@@ -5,6 +5,7 @@
 #include <libical/ical.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One iCalendar event's recurrence rule (RRULE), less its exceptions (EXDATE). Each
@@ -18,11 +19,15 @@
 // same days that many cycles earlier. A rule with COUNT marks nothing after that year.
 class ICalendarRepeat : public MarkRepeats {
 public:
-    static constexpr int walkLimit = 400000;
+    static constexpr int walkLimit = 100000;
     static constexpr int libraryLastYear = 2582;
 
-    ICalendarRepeat(icalrecurrencetype rule, icaltimetype start, int days, DayMark mark,
-        std::vector<std::uint32_t> exceptions);
+    // `calendar` is the parsed file: the rule and the start point into it (a zone it defines,
+    // the rule's RSCALE), so it lives as long as they do.
+    ICalendarRepeat(std::shared_ptr<icalcomponent> calendar, icalrecurrencetype rule, icaltimetype start, int days,
+        DayMark mark, std::vector<std::uint32_t> exceptions);
+    ICalendarRepeat(const ICalendarRepeat&) = delete;
+    ICalendarRepeat& operator=(const ICalendarRepeat&) = delete;
 
     void eachIn(DateValue first, DateValue last, const Visit& visit) const override;
 
@@ -32,6 +37,7 @@ private:
     // The occurrences from `first` to `last` (up to libraryLastYear), each visited `years` later.
     void visitShifted(DateValue first, DateValue last, int years, const Visit& visit) const;
 
+    std::shared_ptr<icalcomponent> m_calendar;
     icalrecurrencetype m_rule;
     icaltimetype m_start;
     int m_days;

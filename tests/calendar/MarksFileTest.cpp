@@ -141,6 +141,13 @@ TEST(MarksFile, ATimeInUtcOrAZoneFallsOnTheLocalDay)
                                        "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
         + event("SUMMARY:Call\r\nDTSTART;TZID=America/New_York:20261210T200000\r\n"));
     EXPECT_EQ(notesOn(MarksFile::parse(zoned, "'m'"), { 2026, 12, 11 }), std::vector<std::string> { "Call" });
+    // A recurring one is worked out long after the file was parsed, in the zone it defined.
+    const std::string weekly = zoned.substr(0, zoned.find("BEGIN:VEVENT"))
+        + event("SUMMARY:Weekly call\r\nDTSTART;TZID=America/New_York:20261210T200000\r\nRRULE:FREQ=WEEKLY\r\n")
+        + "END:VCALENDAR\r\n";
+    const DayMarks weeklyMarks = MarksFile::parse(weekly, "'m'");
+    EXPECT_EQ(notesOn(weeklyMarks, { 2027, 1, 8 }), std::vector<std::string> { "Weekly call" });
+    EXPECT_TRUE(notesOn(weeklyMarks, { 2027, 1, 7 }).empty());
     const std::string utc = calendar(event("SUMMARY:Late\r\nDTSTART:20261210T233000Z\r\nRRULE:FREQ=YEARLY\r\n"));
     EXPECT_EQ(notesOn(MarksFile::parse(utc, "'m'"), { 2030, 12, 11 }), std::vector<std::string> { "Late" });
     EXPECT_TRUE(notesOn(MarksFile::parse(utc, "'m'"), { 2030, 12, 10 }).empty());
