@@ -32,8 +32,13 @@ void RangeLimits::monthLaidOut()
     const DateValue first = controller.date();
     if (!m_days.range().isWhole() || !m_days.closesOnlyOutsideRange()) {
         const MonthGrid grid = controller.grid();
-        for (int day = 1; day <= grid.length(); ++day)
-            m_calendar.controls().buttonForCell(grid.cellOf(day)).enable(canChoose(DateValue(first.month(), day, first.year())));
+        for (int day = 1; day <= grid.length(); ++day) {
+            const DateValue date(first.month(), day, first.year());
+            PushButton& button = m_calendar.controls().buttonForCell(grid.cellOf(day));
+            button.enable(canChoose(date));
+            // A closed day is struck through as well: some palettes draw disabled as enabled.
+            button.setStruck(m_days.isUnavailable(date));
+        }
     }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;

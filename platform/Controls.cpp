@@ -198,6 +198,22 @@ bool PushButton::isNoted() const
     return b && b->isNoted();
 }
 
+PushButton& PushButton::setStruck(bool struck)
+{
+    if (QPushButton* b = button(); b && b->font().strikeOut() != struck) {
+        QFont font = b->font();
+        font.setStrikeOut(struck);
+        b->setFont(font);
+    }
+    return *this;
+}
+
+bool PushButton::isStruck() const
+{
+    const QPushButton* b = button();
+    return b && b->font().strikeOut();
+}
+
 std::string PushButton::text() const
 {
     return widget() ? m_text : std::string();

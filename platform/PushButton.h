@@ -24,6 +24,10 @@ public:
     // there to read in its tooltip.
     PushButton& setNoted(bool noted);
     bool isNoted() const;
+    // A struck button shows its text struck through: closed, whatever the palette makes of a
+    // disabled button.
+    PushButton& setStruck(bool struck);
+    bool isStruck() const;
 
     // Presses the button as a user does: nothing happens while it is disabled.
     PushButton& click();

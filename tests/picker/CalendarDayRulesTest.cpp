@@ -104,6 +104,8 @@ TEST(CalendarUnavailableDays, AClosedDayLooksDisabledAndNoClickOrKeyChoosesIt)
         FactoryCalendar calendar(december(23), {}, depotRules());
         PushButton& button = calendar.dayButton(december(closed));
         EXPECT_FALSE(button.isEnabled());
+        EXPECT_TRUE(button.isStruck()) << "closed, whatever the palette draws of a disabled button";
+        EXPECT_FALSE(calendar.dayButton(december(23)).isStruck());
         calendar.send({ CalendarInput::Kind::clickCell, Qt::Key_unknown, Qt::NoModifier, {},
             calendar.calendar().calCtrl().cellOf(december(closed)) });
         EXPECT_TRUE(calendar.isOpen());
