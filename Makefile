@@ -79,7 +79,7 @@ test-asan: deps
 	@sh tools/install-locales.sh de_DE
 	cd $(BUILD)-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The three fuzzers (clang, libFuzzer), FUZZ_SECONDS each.
+# The four fuzzers (clang, libFuzzer), FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
 fuzz:
 	@sh tools/install-deps.sh clang libclang-rt-14-dev

@@ -51,9 +51,25 @@ std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) con
         }
         return std::nullopt;
     }();
-    if (!target || m_range.clamp(*target) == focused)
+    if (!target || m_days.range().clamp(*target) == focused)
         return std::nullopt;
-    *target = m_range.clamp(*target);
+    *target = m_days.range().clamp(*target);
+    if (!m_days.canChoose(*target)) {
+        const bool back = move == Move::previousDay || move == Move::previousWeek || move == Move::previousMonth
+            || move == Move::previousYear || move == Move::lastDay;
+        const DateValue monthEnd = back
+            ? DateValue(target->month(), 1, target->year())
+            : DateValue(target->month(), DateValue::daysInMonth(target->month(), target->year()), target->year());
+        const bool withinMonth = move == Move::firstDay || move == Move::lastDay;
+        const DateValue farthest = withinMonth ? monthEnd : back ? m_days.range().first
+                                                                 : m_days.range().last;
+        const DateValue reached = *target;
+        target = m_days.firstBetween(reached, farthest);
+        if (!target)
+            target = m_days.firstBetween(reached, focused);
+        if (!target || *target == focused)
+            return std::nullopt;
+    }
     return Step { *target, arrowsBetween(focused, *target) };
 }
 
@@ -65,7 +81,7 @@ bool GridFocus::leadsIntoRange(DateValue shownMonth, Arrow arrow) const
     const int year = index / monthsInYear, month = index % monthsInYear + 1;
     if (year < DateValue::minimumYear || year > DateValue::maximumYear)
         return false;
-    return m_range.meetsMonth(month, year);
+    return m_days.range().meetsMonth(month, year);
 }
 
 std::vector<GridFocus::Arrow> GridFocus::arrowsBetween(DateValue shownMonth, DateValue target)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayAvailability.h"
 #include "calendar/MonthGrid.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -13,6 +14,9 @@
 // step the shown month first (one at most, unless a range's end stops the move); the window presses that arrow as a mouse would, so its links run
 // unchanged. A move that would leave 1000-01-01 to 9999-12-31 answers nothing; one that
 // would leave a narrower range stops at its end, and answers nothing when already there.
+// A day that cannot be chosen is passed over: a move goes on, a day at a time in its own
+// direction (Home forward, End back), to the next day that can; should there be none that
+// way, back towards the focused day, and nothing when none is left.
 class GridFocus {
 public:
     enum class Move {
@@ -40,9 +44,9 @@ public:
 
     // The grid's first column (the window lays weeks out from Sunday), and the days that
     // can take the focus.
-    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DateRange range = {})
+    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DayAvailability days = {})
         : m_firstDayOfWeek(firstDayOfWeek)
-        , m_range(range)
+        , m_days(std::move(days))
     {
     }
 
@@ -60,5 +64,5 @@ public:
 
 private:
     std::chrono::weekday m_firstDayOfWeek;
-    DateRange m_range;
+    DayAvailability m_days;
 };

@@ -60,6 +60,14 @@ void checkCommandLine(const std::vector<std::string>& arguments)
 
 } // namespace
 
+// "--disable-dates @-" reads standard input: an empty one, so no input waits on a terminal.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    if (!std::freopen("/dev/null", "r", stdin))
+        std::abort();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);

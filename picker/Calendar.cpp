@@ -8,6 +8,7 @@
 #include "picker/CalendarSpeech.h"
 #include "picker/DateEntry.h"
 #include "picker/GridKeyboard.h"
+#include "picker/MarkedDays.h"
 #include "picker/MonthChooser.h"
 #include "picker/PickSelection.h"
 #include "picker/RangeLimits.h"
@@ -95,6 +96,7 @@ Calendar::Calendar(unsigned long windowId, IWindow* parent, IWindow* owner, cons
     m_controls.showPlaceholders(m_locale, m_geometry.rectOf(1));
     m_range = std::make_unique<RangeLimits>(*this);
     m_keyboard = std::make_unique<GridKeyboard>(*this, *m_range);
+    m_marks = std::make_unique<MarkedDays>(*this);
     m_todayMark = std::make_unique<TodayMark>(*this, [this] {
         if (m_speech)
             m_speech->renameDays();
@@ -117,6 +119,7 @@ Calendar::~Calendar()
     m_dateEntry.reset();
     m_speech.reset();
     m_todayMark.reset();
+    m_marks.reset();
     m_keyboard.reset();
     m_range.reset();
     m_parts.release();
@@ -151,6 +154,20 @@ Calendar& Calendar::setRange(const DateRange& range)
     m_range->setRange(range);
     return *this;
 }
+
+Calendar& Calendar::setDayRules(const DayRules& rules)
+{
+    m_range->setRules(rules);
+    m_marks->setMarks(rules.marks);
+    // The focused day may have closed: the focus moves to the nearest that can be chosen.
+    m_keyboard->goTo(m_keyboard->focusDate(),
+        m_keyboard->isInGrid() ? GridKeyboard::Follow::focus : GridKeyboard::Follow::tabStopOnly);
+    m_speech->renameDays();
+    return *this;
+}
+
+bool Calendar::canChoose(DateValue day) const { return m_range->canChoose(day); }
+bool Calendar::isUnavailable(DateValue day) const { return m_range->days().isUnavailable(day); }
 
 Calendar& Calendar::showWeekNumbers()
 {
@@ -211,6 +228,7 @@ void Calendar::layoutStarted()
     m_range->monthLaidOut();
     if (m_selection)
         m_selection->monthLaidOut();
+    m_marks->monthLaidOut();
     // A step by the grid's keys is heard in the name of the day that takes the focus; any
     // other is told.
     m_speech->monthLaidOut(m_ready && !m_keyboard->layoutHeardInDayName());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/DaySelection.h"
+#include "calendar/DayRules.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "core/IObserver.h"
@@ -30,6 +31,7 @@ class ControlGroup;
 class DateEntry;
 class FrameTitle;
 class GridKeyboard;
+class MarkedDays;
 class MonthChooser;
 class PickSelection;
 class PictureButton;
@@ -98,6 +100,16 @@ public:
     // arrow that would show a month wholly outside it is disabled too.
     Calendar& setRange(const DateRange& range);
     DateRange range() const;
+    // The marks of a file on the days (a sign, the notes as a tooltip and in the day's name)
+    // and the days that cannot be chosen besides the range: they are disabled like the days
+    // outside it, the grid's keys pass over them and the focus moves to the nearest day that
+    // can be chosen.
+    Calendar& setDayRules(const DayRules& rules);
+    // Whether `day` can be chosen: within the range and closed by no rule. Every path asks this.
+    bool canChoose(DateValue day) const;
+    // Whether `day` lies within the range but a rule closes it.
+    bool isUnavailable(DateValue day) const;
+    const MarkedDays& markedDays() const { return *m_marks; }
 
     // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
     // their changes as CalDateString and CalyyyymmddString.
@@ -207,4 +219,5 @@ private:
     std::unique_ptr<WeekNumberColumn> m_weekNumbers;
     std::unique_ptr<CalendarPrompt> m_prompt;
     std::unique_ptr<PickSelection> m_selection;
+    std::unique_ptr<MarkedDays> m_marks;
 };

@@ -2,6 +2,7 @@
 
 #include "calendar/CalCtrl.h"
 #include "picker/Calendar.h"
+#include "picker/MarkedDays.h"
 #include "picker/TodayMark.h"
 #include "platform/Application.h"
 #include "platform/ControlGroup.h"
@@ -84,6 +85,17 @@ void CalendarSpeech::nameDays()
         }
         const DateValue date(first.month(), *day, first.year());
         m_calendar.controls().buttonForCell(cell).setAccessibleName(
-            m_calendar.locale().dayName(date) + (date == m_today.day() ? today : "") + selectionPiece(date));
+            m_calendar.locale().dayName(date) + (date == m_today.day() ? today : "") + dayRulesPiece(date)
+            + selectionPiece(date));
     }
+}
+
+std::string CalendarSpeech::dayRulesPiece(DateValue day) const
+{
+    std::string piece;
+    for (const std::string& note : m_calendar.markedDays().notesOf(day))
+        piece += ", " + note;
+    if (m_calendar.isUnavailable(day))
+        piece += translated("Calendar", ", unavailable");
+    return piece;
 }

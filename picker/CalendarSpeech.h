@@ -30,6 +30,8 @@ private:
     void describeArrows();
     // ", start of range", ", chosen" and the like, for a pick of more than one day.
     std::string selectionPiece(DateValue day) const;
+    // What is heard after a day's date of its marks and rules: ", Christmas Day", ", unavailable".
+    std::string dayRulesPiece(DateValue day) const;
 
     Calendar& m_calendar;
     const TodayMark& m_today;

@@ -82,7 +82,7 @@ GridKeyboard::GridKeyboard(Calendar& calendar, const RangeLimits& limits)
 
 GridFocus GridKeyboard::gridFocus() const
 {
-    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.range());
+    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.days());
 }
 
 DateValue GridKeyboard::focusDate() const
@@ -159,7 +159,7 @@ void GridKeyboard::arrowPressed(const PushButton& arrow)
 
 void GridKeyboard::goTo(DateValue day, Follow follow)
 {
-    day = m_limits.range().clamp(day);
+    day = m_limits.days().nearest(day);
     if (!m_calendar.calCtrl().cellOf(day)) {
         // Where the focus follows, a screen reader hears the month in the day's name;
         // otherwise it is told.
@@ -197,8 +197,12 @@ void GridKeyboard::monthLaidOut()
 {
     const DateValue first = m_calendar.calCtrl().date();
     m_focusDay = std::min(m_focusDay, m_calendar.calCtrl().grid().length());
-    if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
-        m_focusDay = nearest.day();
+    if (m_limits.days().closesOnlyOutsideRange()) {
+        if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
+            m_focusDay = nearest.day();
+    } else if (const auto nearest = m_limits.days().nearestInMonth(focusDate())) {
+        m_focusDay = nearest->day();
+    }
     moveTabStop(m_calendar.calCtrl().cellOf(focusDate()));
 }
 

@@ -13,7 +13,14 @@ RangeLimits::RangeLimits(Calendar& calendar)
 
 void RangeLimits::setRange(const DateRange& range)
 {
-    m_range = range;
+    m_days.setRange(range);
+    monthLaidOut();
+}
+
+void RangeLimits::setRules(const DayRules& rules)
+{
+    m_days.setDisabled(rules.disabled);
+    m_days.setMarks(rules.marks);
     monthLaidOut();
 }
 
@@ -23,14 +30,19 @@ void RangeLimits::monthLaidOut()
     // those: the days inside it are the range's to enable or disable.
     const CalCtrl& controller = m_calendar.calCtrl();
     const DateValue first = controller.date();
-    if (!m_range.isWhole()) {
+    if (!m_days.range().isWhole() || !m_days.closesOnlyOutsideRange()) {
         const MonthGrid grid = controller.grid();
-        for (int day = 1; day <= grid.length(); ++day)
-            m_calendar.controls().buttonForCell(grid.cellOf(day)).enable(m_range.contains(DateValue(first.month(), day, first.year())));
+        for (int day = 1; day <= grid.length(); ++day) {
+            const DateValue date(first.month(), day, first.year());
+            PushButton& button = m_calendar.controls().buttonForCell(grid.cellOf(day));
+            button.enable(canChoose(date));
+            // A closed day is struck through as well: some palettes draw disabled as enabled.
+            button.setStruck(m_days.isUnavailable(date));
+        }
     }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;
-    const GridFocus focus(controller.firstDayOfWeek(), m_range);
+    const GridFocus focus(controller.firstDayOfWeek(), m_days);
     m_calendar.controls().prevMonthButton().enable(focus.leadsIntoRange(first, Arrow::previousMonth));
     m_calendar.controls().nextMonthButton().enable(focus.leadsIntoRange(first, Arrow::nextMonth));
     m_calendar.controls().prevYearButton().enable(focus.leadsIntoRange(first, Arrow::previousYear));

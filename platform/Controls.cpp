@@ -206,6 +206,35 @@ bool PushButton::isMarked() const
     return b && b->isMarked();
 }
 
+PushButton& PushButton::setNoted(bool noted)
+{
+    if (auto* b = static_cast<ButtonWidget*>(button()))
+        b->setNoted(noted);
+    return *this;
+}
+
+bool PushButton::isNoted() const
+{
+    const auto* b = static_cast<const ButtonWidget*>(button());
+    return b && b->isNoted();
+}
+
+PushButton& PushButton::setStruck(bool struck)
+{
+    if (QPushButton* b = button(); b && b->font().strikeOut() != struck) {
+        QFont font = b->font();
+        font.setStrikeOut(struck);
+        b->setFont(font);
+    }
+    return *this;
+}
+
+bool PushButton::isStruck() const
+{
+    const QPushButton* b = button();
+    return b && b->font().strikeOut();
+}
+
 std::string PushButton::text() const
 {
     return widget() ? m_text : std::string();

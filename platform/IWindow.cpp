@@ -1,5 +1,7 @@
 #include "platform/IWindow.h"
 
+#include <QTextDocument>
+
 #include "core/NotifierBase.h"
 
 #include "platform/qt/DisableOnFocusOut.h"
@@ -274,9 +276,22 @@ std::string IWindow::accessibleDescription() const
 
 IWindow& IWindow::setToolTip(const std::string& tip)
 {
-    if (QWidget* w = widget())
-        w->setToolTip(QString::fromStdString(tip));
+    QWidget* w = widget();
+    if (!w)
+        return *this;
+    // Always plain text: a note that begins like markup is shown as written.
+    const QString text = QString::fromStdString(tip);
+    w->setToolTip(Qt::mightBeRichText(text)
+            ? QStringLiteral("<qt>") + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                + QStringLiteral("</qt>")
+            : text);
     return *this;
+}
+
+std::string IWindow::toolTip() const
+{
+    const QWidget* w = widget();
+    return w ? w->toolTip().toStdString() : std::string();
 }
 
 void IWindow::setTabOrder(IWindow& first, IWindow& second)

@@ -65,7 +65,9 @@ public:
     // What a screen reader adds after the name when the window takes the focus.
     IWindow& setAccessibleDescription(const std::string& description);
     std::string accessibleDescription() const;
+    // Plain text, lines split at newlines; never read as markup.
     IWindow& setToolTip(const std::string& tip);
+    std::string toolTip() const;
     // Tab moves from `first` to `second`, Shift+Tab back.
     static void setTabOrder(IWindow& first, IWindow& second);
 

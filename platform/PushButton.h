@@ -41,6 +41,14 @@ public:
     Sign sign() const { return m_sign; }
     // Whether Ctrl+Enter goes on to the window (a "Done" of its own) rather than pressing.
     PushButton& setLeavesControlEnter(bool leaves);
+    // A noted button shows a sign in its corner (a shape, not a colour alone): a note is
+    // there to read in its tooltip.
+    PushButton& setNoted(bool noted);
+    bool isNoted() const;
+    // A struck button shows its text struck through: closed, whatever the palette makes of a
+    // disabled button.
+    PushButton& setStruck(bool struck);
+    bool isStruck() const;
 
     // Presses the button as a user does: nothing happens while it is disabled.
     PushButton& click();

@@ -17,6 +17,9 @@ Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& 
     Calendar& calendar = *factory.create();
     calendar.setSelectionMode(invocation.selection);
     // Stepped to with every arrow still enabled; only then are the days narrowed.
+    // The days the rules close close first, so the opening day is the nearest open one. It is
+    // stepped to with every arrow still enabled; only then are the days narrowed.
+    calendar.setDayRules(invocation.dayRules);
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);
     if (invocation.weekNumbers)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayRules.h"
 #include "core/NotificationId.h"
 #include "core/NotifierBase.h"
 
@@ -16,9 +17,12 @@ public:
     explicit DorvexCalendarFactoryFactory(unsigned long windowId);
     ~DorvexCalendarFactoryFactory() override;
 
-    // Builds, initialises (which shows it) and announces a new calendar.
+    // Builds, initialises (which shows it), gives the day rules to and announces a new calendar.
     Calendar* create();
+    // The marks and disabled days every calendar made from now on is given.
+    void setDayRules(DayRules rules) { m_dayRules = std::move(rules); }
 
 private:
     unsigned long m_windowId;
+    DayRules m_dayRules;
 };

@@ -1,5 +1,6 @@
 #include "shell/Invocation.h"
 
+#include "calendar/MarksFile.h"
 #include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
@@ -36,6 +37,15 @@ CommandLine commandLine()
             translated("Invocation",
                 "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
                 "LANG and the main window keeps its English calendar") },
+        { { "marks" }, "FILE",
+            translated("Invocation",
+                "Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - "
+                "reads standard input. A line whose date has a '!' before it, or an event in the category CLOSED, "
+                "closes its day") },
+        { { "disable-weekdays" }, "LIST",
+            translated("Invocation", "Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas") },
+        { { "disable-dates" }, "LIST",
+            translated("Invocation", "Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
         { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
     });
@@ -123,7 +133,19 @@ Invocation Invocation::read(int argc, const char* const* argv)
                 { name }));
         }
     }
+    if (line.isSet("marks"))
+        invocation.marksFile = line.value("marks");
+    if (line.isSet("disable-weekdays"))
+        invocation.dayRules.disabled.addWeekdays(DisabledDays::weekdaysFrom(line.value("disable-weekdays")));
+    if (line.isSet("disable-dates"))
+        invocation.dayRules.disabled.addDates(DisabledDays::datesFrom(line.value("disable-dates")));
     return invocation;
+}
+
+void Invocation::readMarks()
+{
+    if (marksFile)
+        dayRules.marks = std::make_shared<const DayMarks>(MarksFile::read(*marksFile));
 }
 
 LocaleChoice Invocation::datesLocale(std::string& warning) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/DaySelection.h"
+#include "calendar/DayRules.h"
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -37,6 +38,10 @@ struct Invocation {
     // that both serve, or reading the line fails.
     std::optional<std::string> localeName;
     std::optional<LocaleChoice> locale;
+    // Either mode: the file of --marks ("-" for standard input), and the marks and disabled
+    // days the calendars are given; the marks are read by readMarks().
+    std::optional<std::string> marksFile;
+    DayRules dayRules;
     // The program's name and the toolkit's own options, for the application object.
     std::vector<std::string> toolkitArguments;
 
@@ -45,6 +50,9 @@ struct Invocation {
     static Invocation read(int argc, const char* const* argv);
     // The value of --locale, found before the rest is read: the messages about the rest are
     // written in its language.
+    // Reads the --marks file, if any, into dayRules; throws IException naming the file, and
+    // the line or event, when it cannot be read or is malformed.
+    void readMarks();
     static std::optional<std::string> localeArgument(int argc, const char* const* argv);
     // The locale the calendar and the printed day share: --locale's; without it, for --pick
     // the user's or, where both cannot serve that, the nearest one that they can, and for the

@@ -5,6 +5,7 @@
 #include "platform/Translation.h"
 #include "shell/DatePick.h"
 #include "shell/ExitCode.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
 #include "shell/ScriptOutput.h"
 #include "shell/Startup.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv)
             return fail(exitUsage, filled(translated("main", "today's date cannot be shown (%1); give one with --date."), { error.text() }));
         }
     }
+    try {
+        invocation.readMarks();
+    } catch (const IException& error) {
+        return fail(exitUsage, error.text());
+    }
     // The calendar's locale and the printed day's, one and the same: --locale's; without it
     // the user's for --pick, while the main window keeps its own English calendar (and, once
     // it can be shown, its English texts).
@@ -99,7 +105,11 @@ int main(int argc, char** argv)
     // Every window grows with the desktop's font, and enough for the texts of the language.
     IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)
-        return startUp(application, [&] { return buildMainWindow(invocation.title); });
+        return startUp(application, [&] {
+            auto window = buildMainWindow(invocation.title);
+            window->calendarFactory().setDayRules(invocation.dayRules);
+            return window;
+        });
     if (invocation.selection != DaySelection::Mode::single) {
         // Each day on its own line, in date order.
         const std::vector<DateValue> days = pickDays(application, invocation);

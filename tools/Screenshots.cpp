@@ -1,5 +1,6 @@
 // Draws the windows offscreen into PNG files: `dorvex_screenshots <folder>`. The clock is
 // pinned to 16 December 2026 so that the pictures come out the same every time.
+#include "calendar/MarksFile.h"
 #include "core/Clock.h"
 #include "picker/Calendar.h"
 #include "picker/MonthChooser.h"
@@ -144,6 +145,41 @@ int main(int argc, char** argv)
     QApplication::setFont(designFont);
     QApplication::setPalette(designPalette);
     IWindow::setSizeScale(SizeScale());
+
+    // Marks and closed days under the default and a dark look: Sundays and 24 December
+    // closed, notes on three days, the keyboard on the 22nd.
+    {
+        DayRules rules;
+        rules.disabled.addWeekdays(DisabledDays::weekdaysFrom("sun"));
+        rules.disabled.addDates(DisabledDays::datesFrom("2026-12-24"));
+        rules.marks = std::make_shared<const DayMarks>(MarksFile::parse(
+            "2026-12-18 Report due\n2026-12-25 Christmas Day\n2026-12-31 New Year's Eve\n", "'marks'"));
+        const struct {
+            const char* name;
+            QFont font;
+            QPalette palette;
+        } marked[] = {
+            { "marks", designFont, designPalette },
+            { "marks-dark", QFont("Cantarell", 11), DesktopPalettes::dark() },
+        };
+        for (const auto& look : marked) {
+            QApplication::setFont(look.font);
+            QApplication::setPalette(look.palette);
+            IWindow::setSizeScale(windowScale(false));
+            DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+            Calendar& shown = *factory.create();
+            shown.setDayRules(rules);
+            shown.widget()->activateWindow();
+            QApplication::setActiveWindow(shown.widget());
+            shown.controls().buttonForCell(24).widget()->setFocus();
+            ok = save(shown, folder + "/" + look.name + ".png") && ok;
+            shown.close();
+            QApplication::processEvents();
+        }
+        QApplication::setFont(designFont);
+        QApplication::setPalette(designPalette);
+        IWindow::setSizeScale(SizeScale());
+    }
 
     // The ways straight to a date, in --pick: a date being typed, the list of months, and the
     // week numbers under a prompt.

@@ -6,7 +6,8 @@ qt6ct. Both modes (the main window
 with its calendar, and --pick) are opened under each; where every control lies is read through
 AT-SPI, the room each text needs from the program itself under the same settings
 (tools/ControlTable.cpp), the colours from a screenshot of the root window (xwd), and the WCAG
-contrast ratios are measured as they were drawn. Run inside `tools/with-x-session.sh --a11y`:
+contrast ratios are measured as they were drawn; --pick marks a day with a note, whose corner is
+measured too. Run inside `tools/with-x-session.sh --a11y`:
 `tools/check-x-colours.py <dorvex>`. Needs qt6-gtk-platformtheme, fonts-cantarell,
 gnome-themes-extra, qt6ct and x11-apps.
 """
@@ -41,6 +42,8 @@ def mark_bands(day_width):
     return (1, 1 + ring_width), (inset - 1, inset + ring_width)
 
 GTK = {"XDG_CURRENT_DESKTOP": "GNOME", "QT_QPA_PLATFORMTHEME": ""}
+# The note --pick shows on a day beside today's neighbour, so neither frame nor ring covers it.
+NOTE = "Look note"
 
 
 def gtk_settings(**settings):
@@ -197,6 +200,14 @@ def measure_calendar(setting, window, calendar):
     for label in showing(calendar, pyatspi.ROLE_LABEL):
         if label.name.strip():
             record(setting, window, "label text", shot.standout(box(label), canvas, TEXT_PIXELS), TEXT)
+    noted = next((n for n in showing(calendar, pyatspi.ROLE_PUSH_BUTTON) if NOTE in n.name), None)
+    if noted is not None:
+        # The note's corner, at the top right: a square well inside its triangle.
+        x, y, w, h = box(noted)
+        grown = w / DAY_WIDTH
+        side, edge = max(2, round(3 * grown)), round(2 * grown)
+        corner = (x + w - 1 - edge - side, y + edge + 1, side, side)
+        record(setting, window, "note's corner", shot.standout(corner, face(noted), TEXT_PIXELS), NON_TEXT)
 
 
 def measure_signs(setting, window, calendar, step):
@@ -289,6 +300,11 @@ def main():
                 expect_whole_texts(setting, "main window", main, rooms)
                 key("ctrl+q")
 
+            marks = os.path.join(home, "marks.txt")
+            noted_day = datetime.date.today() + datetime.timedelta(days=1 if datetime.date.today().day < 28 else -2)
+            with open(marks, "w") as out:
+                out.write(f"{noted_day.isoformat()} {NOTE}\n")
+
             def pick_mode(app):
                 calendar = wait_for(lambda: frame(app, "Current Date"), "the calendar")
                 expect_whole_texts(setting, "--pick", calendar, rooms)
@@ -312,7 +328,7 @@ def main():
             with case(f"{setting}: --pick"):
                 rooms = controls.rooms(dorvex, environment)
                 expect(f"{setting}: --pick ends on Escape with exit code 1",
-                       session.run([dorvex, "--pick"], environment, pick_mode)[2] == 1)
+                       session.run([dorvex, "--pick", "--marks", marks], environment, pick_mode)[2] == 1)
             # Two days on from the first end, or back where the month ends soon.
             towards = "Left" if datetime.date.today().day > 20 else "Right"
             for keys in (["--range", "Return", towards, towards], ["--multiple", "space", towards, "space"]):

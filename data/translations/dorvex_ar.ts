@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>الأسبوع %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>، غير متاح</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 أمثلة: أول يوم وآخر يوم في رحلة، ثم أيام جدول مناوبة:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>تعليم الأيام التي يذكرها FILE مع ملاحظاتها: أسطر من تاريخ وملاحظة، أو ملف iCalendar؛ و- تقرأ الدخل القياسي. السطر الذي يسبق تاريخَه &apos;!&apos;، أو الحدث من الفئة CLOSED، يغلق يومه</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>أيام الأسبوع التي لا يمكن اختيارها: mon وtue وwed وthu وfri وsat وsun، مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>التواريخ التي لا يمكن اختيارها: YYYY-MM-DD مفصولة بفواصل، أو @FILE بتاريخ في كل سطر</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>التواريخ</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1، السطر %2: %3 ليس تاريخًا بين 1000-01-01 و9999-12-31؛ اكتبه بالشكل YYYY-MM-DD أو YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 ليس يومًا من أيام الأسبوع؛ اكتب mon أو tue أو wed أو thu أو fri أو sat أو sun، مفصولة بفواصل.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1، الحدث %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>ليس له بداية (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>يبدأ خارج المدة من 1000-01-01 إلى 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: لا يحوي تقويم iCalendar (من BEGIN:VCALENDAR إلى END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>الدخل القياسي</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>تعذّرت قراءة %1: %2.</translation>
     </message>
 </context>
 </TS>

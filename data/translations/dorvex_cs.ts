@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>týden %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, nedostupné</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Příklady: první a poslední den cesty, pak dny rozpisu služeb:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Označit dny uvedené v FILE i s jejich poznámkami: řádky s datem a poznámkou, nebo soubor iCalendar; - čte standardní vstup. Řádek s &apos;!&apos; před datem nebo událost v kategorii CLOSED svůj den uzavře</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Dny v týdnu, které nelze vybrat: mon, tue, wed, thu, fri, sat, sun, oddělené čárkami</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Data, která nelze vybrat: YYYY-MM-DD, oddělená čárkami, nebo @FILE s jedním datem na řádek</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
     <message>
         <source>the dates</source>
         <translation>data</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, řádek %2: %3 není datum od 1000-01-01 do 9999-12-31; zapište je jako YYYY-MM-DD nebo YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 není den v týdnu; zapište mon, tue, wed, thu, fri, sat nebo sun, oddělené čárkami.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, událost %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>nemá začátek (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>začíná mimo rozsah 1000-01-01 až 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: neobsahuje žádný kalendář iCalendar (BEGIN:VCALENDAR až END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardní vstup</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 nelze přečíst: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>Woche %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, nicht wählbar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstplans:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Die in FILE genannten Tage mit ihren Notizen markieren: Zeilen aus Datum und Notiz oder eine iCalendar-Datei; - liest die Standardeingabe. Eine Zeile mit &apos;!&apos; vor dem Datum oder ein Termin der Kategorie CLOSED sperrt ihren Tag</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Wochentage, die nicht gewählt werden können: mon, tue, wed, thu, fri, sat, sun, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Daten, die nicht gewählt werden können: YYYY-MM-DD, durch Kommas getrennt, oder @FILE mit einem Datum je Zeile</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
     <message>
         <source>the dates</source>
         <translation>die Daten</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, Zeile %2: %3 ist kein Datum von 1000-01-01 bis 9999-12-31; bitte als YYYY-MM-DD oder YYYYMMDD schreiben.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 ist kein Wochentag; bitte mon, tue, wed, thu, fri, sat oder sun schreiben, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, Termin %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>er hat keinen Beginn (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>er beginnt außerhalb von 1000-01-01 bis 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: enthält keinen iCalendar-Kalender (BEGIN:VCALENDAR bis END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>semana %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, no disponible</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Marcar los días que indica FILE, con sus notas: líneas con una fecha y una nota, o un archivo iCalendar; - lee la entrada estándar. Una línea con &apos;!&apos; delante de la fecha, o un evento de la categoría CLOSED, cierra su día</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Días de la semana que no se pueden elegir: mon, tue, wed, thu, fri, sat, sun, separados por comas</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Fechas que no se pueden elegir: YYYY-MM-DD, separadas por comas, o @FILE con una por línea</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
     <message>
         <source>the dates</source>
         <translation>las fechas</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, línea %2: %3 no es una fecha entre 1000-01-01 y 9999-12-31; escríbala como YYYY-MM-DD o YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 no es un día de la semana; escriba mon, tue, wed, thu, fri, sat o sun, separados por comas.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, evento %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>no tiene inicio (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>empieza fuera de 1000-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: no contiene ningún calendario iCalendar (BEGIN:VCALENDAR a END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>no se puede leer %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>semaine %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, indisponible</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos;un planning :
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Marquer les jours que nomme FILE, avec leurs notes : des lignes d&apos;une date et d&apos;une note, ou un fichier iCalendar ; - lit l&apos;entrée standard. Une ligne dont la date est précédée de &apos;!&apos;, ou un événement de la catégorie CLOSED, ferme son jour</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Jours de la semaine qui ne peuvent pas être choisis : mon, tue, wed, thu, fri, sat, sun, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Dates qui ne peuvent pas être choisies : YYYY-MM-DD, séparées par des virgules, ou @FILE avec une date par ligne</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
     <message>
         <source>the dates</source>
         <translation>les dates</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, ligne %2 : %3 n&apos;est pas une date du 1000-01-01 au 9999-12-31 ; écrivez-la sous la forme YYYY-MM-DD ou YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays : %1 n&apos;est pas un jour de la semaine ; écrivez mon, tue, wed, thu, fri, sat ou sun, séparés par des virgules.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, événement %2 (%3) : %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>il n&apos;a pas de début (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>il commence hors de la période du 1000-01-01 au 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1 : ne contient aucun calendrier iCalendar (BEGIN:VCALENDAR à END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>impossible de lire %1 : %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>שבוע %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, לא זמין</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 דוגמאות: היום הראשון והאחרון של נסיעה, ואז ימי סידור משמרות:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>סימון הימים ש־FILE מציין, עם ההערות שלהם: שורות של תאריך והערה, או קובץ iCalendar; ‏- קורא מהקלט התקני. שורה שלפני התאריך שלה &apos;!&apos;, או אירוע בקטגוריה CLOSED, סוגרים את היום שלהם</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>ימים בשבוע שאי אפשר לבחור: mon, tue, wed, thu, fri, sat, sun, מופרדים בפסיקים</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>תאריכים שאי אפשר לבחור: YYYY-MM-DD, מופרדים בפסיקים, או @FILE עם תאריך אחד בכל שורה</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>התאריכים</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, שורה %2: %3 אינו תאריך בין 1000-01-01 ל־9999-12-31; יש לכתוב אותו כ־YYYY-MM-DD או כ־YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 אינו יום בשבוע; יש לכתוב mon, tue, wed, thu, fri, sat או sun, מופרדים בפסיקים.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, אירוע %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>אין לו התחלה (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>הוא מתחיל מחוץ לטווח 1000-01-01 עד 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: אין בו לוח שנה של iCalendar ‏(BEGIN:VCALENDAR עד END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>הקלט התקני</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>לא ניתן לקרוא את %1: %2.</translation>
     </message>
 </context>
 </TS>

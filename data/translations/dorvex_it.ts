@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>settimana %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, non disponibile</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Segna i giorni indicati in FILE, con le loro note: righe con una data e una nota, oppure un file iCalendar; - legge lo standard input. Una riga con &apos;!&apos; prima della data, o un evento della categoria CLOSED, chiude il suo giorno</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Giorni della settimana che non si possono scegliere: mon, tue, wed, thu, fri, sat, sun, separati da virgole</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Date che non si possono scegliere: YYYY-MM-DD, separate da virgole, oppure @FILE con una data per riga</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
     <message>
         <source>the dates</source>
         <translation>le date</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, riga %2: %3 non è una data tra 1000-01-01 e 9999-12-31; scriverla come YYYY-MM-DD o YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 non è un giorno della settimana; scrivere mon, tue, wed, thu, fri, sat o sun, separati da virgole.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, evento %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>non ha un inizio (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>inizia fuori dall&apos;intervallo 1000-01-01 - 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: non contiene alcun calendario iCalendar (da BEGIN:VCALENDAR a END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>impossibile leggere %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>第%1週</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>、選択できません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 例: 旅行の初日と最終日、次に当番表の日々:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>FILE に書かれた日をメモとともに印を付けて表示します: 日付とメモの行、または iCalendar ファイル。- は標準入力を読みます。日付の前に &apos;!&apos; がある行、またはカテゴリ CLOSED の予定はその日を閉じます</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>選べない曜日: mon, tue, wed, thu, fri, sat, sun をコンマで区切って指定</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>選べない日付: YYYY-MM-DD をコンマで区切って指定、または 1 行に 1 つずつ書いた @FILE</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1、%2 行目: %3 は 1000-01-01 から 9999-12-31 までの日付ではありません。YYYY-MM-DD または YYYYMMDD の形で書いてください。</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 は曜日ではありません。mon, tue, wed, thu, fri, sat, sun のいずれかをコンマで区切って書いてください。</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1、予定 %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>開始 (DTSTART) がありません。</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>1000-01-01 から 9999-12-31 の範囲外で始まります。</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: iCalendar のカレンダー (BEGIN:VCALENDAR から END:VCALENDAR まで) が含まれていません。</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 を読み込めません: %2。</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>%1주차</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, 선택할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 예: 여행의 첫날과 마지막 날, 그다음 근무표의 날들:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>FILE에 적힌 날을 메모와 함께 표시합니다: 날짜와 메모로 된 줄 또는 iCalendar 파일, -는 표준 입력을 읽습니다. 날짜 앞에 &apos;!&apos;가 있는 줄이나 CLOSED 범주의 일정은 그날을 닫습니다</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>선택할 수 없는 요일: mon, tue, wed, thu, fri, sat, sun을 쉼표로 구분</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>선택할 수 없는 날짜: YYYY-MM-DD를 쉼표로 구분하거나, 한 줄에 하나씩 적은 @FILE</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>날짜</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, %2번째 줄: %3은(는) 1000-01-01부터 9999-12-31까지의 날짜가 아닙니다. YYYY-MM-DD 또는 YYYYMMDD 형식으로 쓰십시오.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1은(는) 요일이 아닙니다. mon, tue, wed, thu, fri, sat, sun 중에서 쉼표로 구분해 쓰십시오.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, 일정 %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>시작(DTSTART)이 없습니다.</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>1000-01-01부터 9999-12-31 범위 밖에서 시작합니다.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: iCalendar 달력(BEGIN:VCALENDAR부터 END:VCALENDAR까지)이 없습니다.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>표준 입력</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>week %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, niet beschikbaar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een rooster:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Markeer de dagen die FILE noemt, met hun notities: regels met een datum en een notitie, of een iCalendar-bestand; - leest de standaardinvoer. Een regel met een &apos;!&apos; voor de datum, of een afspraak in de categorie CLOSED, sluit die dag</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Weekdagen die niet gekozen kunnen worden: mon, tue, wed, thu, fri, sat, sun, gescheiden door komma&apos;s</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Datums die niet gekozen kunnen worden: YYYY-MM-DD, gescheiden door komma&apos;s, of @FILE met één per regel</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
     <message>
         <source>the dates</source>
         <translation>de datums</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, regel %2: %3 is geen datum van 1000-01-01 tot 9999-12-31; schrijf hem als YYYY-MM-DD of YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 is geen dag van de week; schrijf mon, tue, wed, thu, fri, sat of sun, gescheiden door komma&apos;s.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, afspraak %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>die heeft geen begin (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>die begint buiten 1000-01-01 tot 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: bevat geen iCalendar-agenda (BEGIN:VCALENDAR tot END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standaardinvoer</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>kan %1 niet lezen: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>tydzień %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, niedostępny</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Oznacz dni podane w FILE wraz z ich notatkami: wiersze z datą i notatką albo plik iCalendar; - czyta standardowe wejście. Wiersz z &apos;!&apos; przed datą albo wydarzenie z kategorii CLOSED zamyka swój dzień</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Dni tygodnia, których nie można wybrać: mon, tue, wed, thu, fri, sat, sun, rozdzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Daty, których nie można wybrać: YYYY-MM-DD, rozdzielone przecinkami, albo @FILE z jedną datą w wierszu</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
     <message>
         <source>the dates</source>
         <translation>dat</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, wiersz %2: %3 nie jest datą z zakresu od 1000-01-01 do 9999-12-31; zapisz ją jako YYYY-MM-DD lub YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 nie jest dniem tygodnia; wpisz mon, tue, wed, thu, fri, sat lub sun, rozdzielone przecinkami.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, wydarzenie %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>nie ma początku (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>zaczyna się poza zakresem od 1000-01-01 do 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: nie zawiera kalendarza iCalendar (od BEGIN:VCALENDAR do END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>nie można odczytać %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>semana %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, indisponível</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Marcar os dias indicados em FILE, com suas notas: linhas com uma data e uma nota, ou um arquivo iCalendar; - lê a entrada padrão. Uma linha com &apos;!&apos; antes da data, ou um evento da categoria CLOSED, fecha o seu dia</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Dias da semana que não podem ser escolhidos: mon, tue, wed, thu, fri, sat, sun, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Datas que não podem ser escolhidas: YYYY-MM-DD, separadas por vírgulas, ou @FILE com uma por linha</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
     <message>
         <source>the dates</source>
         <translation>as datas</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, linha %2: %3 não é uma data de 1000-01-01 a 9999-12-31; escreva-a como YYYY-MM-DD ou YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 não é um dia da semana; escreva mon, tue, wed, thu, fri, sat ou sun, separados por vírgulas.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, evento %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>ele não tem início (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>ele começa fora de 1000-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: não contém nenhum calendário iCalendar (BEGIN:VCALENDAR a END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>não é possível ler %1: %2.</translation>
     </message>
 </context>
 </TS>

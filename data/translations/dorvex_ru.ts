@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>неделя %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, недоступно</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Примеры: первый и последний день поездки, затем дни графика дежурств:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Отметить дни, указанные в FILE, с их заметками: строки из даты и заметки или файл iCalendar; - читает стандартный ввод. Строка с &apos;!&apos; перед датой или событие категории CLOSED закрывает свой день</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Дни недели, которые нельзя выбрать: mon, tue, wed, thu, fri, sat, sun через запятую</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Даты, которые нельзя выбрать: YYYY-MM-DD через запятую или @FILE с одной датой в строке</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>даты</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, строка %2: %3 не является датой от 1000-01-01 до 9999-12-31; укажите её как YYYY-MM-DD или YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 не является днём недели; укажите mon, tue, wed, thu, fri, sat или sun через запятую.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, событие %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>у него нет начала (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>оно начинается вне промежутка от 1000-01-01 до 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: в нём нет календаря iCalendar (от BEGIN:VCALENDAR до END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>не удалось прочитать %1: %2.</translation>
     </message>
 </context>
 </TS>

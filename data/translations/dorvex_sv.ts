@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>vecka %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, inte tillgänglig</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Exempel: resans första och sista dag, sedan dagarna i ett schema:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Markera dagarna som FILE nämner, med sina anteckningar: rader med ett datum och en anteckning, eller en iCalendar-fil; - läser standard in. En rad med &apos;!&apos; före datumet, eller en händelse i kategorin CLOSED, stänger sin dag</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Veckodagar som inte kan väljas: mon, tue, wed, thu, fri, sat, sun, åtskilda med kommatecken</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Datum som inte kan väljas: YYYY-MM-DD, åtskilda med kommatecken, eller @FILE med ett per rad</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
     <message>
         <source>the dates</source>
         <translation>datumen</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, rad %2: %3 är inget datum från 1000-01-01 till 9999-12-31; skriv det som YYYY-MM-DD eller YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 är ingen veckodag; skriv mon, tue, wed, thu, fri, sat eller sun, åtskilda med kommatecken.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, händelse %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>den har ingen start (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>den börjar utanför 1000-01-01 till 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: innehåller ingen iCalendar-kalender (BEGIN:VCALENDAR till END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard in</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>kan inte läsa %1: %2.</translation>
     </message>
 </context>
 </TS>

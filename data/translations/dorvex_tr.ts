@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>%1. hafta</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, seçilemez</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Örnekler: bir yolculuğun ilk ve son günü, ardından bir nöbet çizelgesinin günleri:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>FILE dosyasının andığı günleri notlarıyla işaretle: bir tarih ve bir nottan oluşan satırlar ya da bir iCalendar dosyası; - standart girdiyi okur. Tarihinden önce &apos;!&apos; olan bir satır ya da CLOSED kategorisindeki bir etkinlik kendi gününü kapatır</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Seçilemeyen haftanın günleri: mon, tue, wed, thu, fri, sat, sun, virgülle ayrılmış</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Seçilemeyen tarihler: YYYY-MM-DD, virgülle ayrılmış, ya da her satırda bir tarih olan @FILE</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>tarihler</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, satır %2: %3, 1000-01-01 ile 9999-12-31 arasında bir tarih değil; YYYY-MM-DD ya da YYYYMMDD olarak yazın.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 bir haftanın günü değil; mon, tue, wed, thu, fri, sat ya da sun yazın, virgülle ayırarak.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, etkinlik %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>başlangıcı yok (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>1000-01-01 ile 9999-12-31 aralığının dışında başlıyor.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: bir iCalendar takvimi içermiyor (BEGIN:VCALENDAR ile END:VCALENDAR arası).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standart girdi</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 okunamıyor: %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>тиждень %1</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>, недоступно</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 Приклади: перший і останній день поїздки, потім дні графіка чергувань:
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>Позначити дні, указані у FILE, з їхніми нотатками: рядки з дати й нотатки або файл iCalendar; - читає стандартний ввід. Рядок з &apos;!&apos; перед датою або подія категорії CLOSED закриває свій день</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>Дні тижня, які не можна вибрати: mon, tue, wed, thu, fri, sat, sun через кому</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>Дати, які не можна вибрати: YYYY-MM-DD через кому або @FILE з однією датою в рядку</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>дати</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1, рядок %2: %3 не є датою від 1000-01-01 до 9999-12-31; запишіть її як YYYY-MM-DD або YYYYMMDD.</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays: %1 не є днем тижня; запишіть mon, tue, wed, thu, fri, sat або sun через кому.</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1, подія %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>вона не має початку (DTSTART).</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>вона починається поза проміжком від 1000-01-01 до 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1: у ньому немає календаря iCalendar (від BEGIN:VCALENDAR до END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартний ввід</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>не вдалося прочитати %1: %2.</translation>
     </message>
 </context>
 </TS>

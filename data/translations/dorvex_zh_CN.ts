@@ -117,6 +117,10 @@
         <source>week %1</source>
         <translation>第 %1 周</translation>
     </message>
+    <message>
+        <source>, unavailable</source>
+        <translation>，不可选</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,6 +344,18 @@ Examples: the first and last day of a trip, then the days of a rota:
 示例：一次旅行的第一天和最后一天，然后是一张排班表的各天：
 </translation>
     </message>
+    <message>
+        <source>Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - reads standard input. A line whose date has a &apos;!&apos; before it, or an event in the category CLOSED, closes its day</source>
+        <translation>标出 FILE 所列的日子及其备注：由日期和备注组成的行，或 iCalendar 文件；- 表示读取标准输入。日期前带 &apos;!&apos; 的行或类别为 CLOSED 的事件会关闭当天</translation>
+    </message>
+    <message>
+        <source>Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas</source>
+        <translation>不能选择的星期几：mon、tue、wed、thu、fri、sat、sun，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <translation>不能选择的日期：YYYY-MM-DD，以逗号分隔，或每行一个日期的 @FILE</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -494,6 +510,41 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>the dates</source>
         <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>Marks</name>
+    <message>
+        <source>%1, line %2: %3 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD.</source>
+        <translation>%1，第 %2 行：%3 不是 1000-01-01 至 9999-12-31 之间的日期；请写成 YYYY-MM-DD 或 YYYYMMDD。</translation>
+    </message>
+    <message>
+        <source>--disable-weekdays: %1 is no day of the week; write mon, tue, wed, thu, fri, sat or sun, separated by commas.</source>
+        <translation>--disable-weekdays：%1 不是星期几；请写 mon、tue、wed、thu、fri、sat 或 sun，以逗号分隔。</translation>
+    </message>
+    <message>
+        <source>%1, event %2 (%3): %4</source>
+        <translation>%1，事件 %2（%3）：%4</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART).</source>
+        <translation>它没有开始时间（DTSTART）。</translation>
+    </message>
+    <message>
+        <source>it starts outside 1000-01-01 to 9999-12-31.</source>
+        <translation>它的开始日期不在 1000-01-01 至 9999-12-31 之间。</translation>
+    </message>
+    <message>
+        <source>%1: it holds no iCalendar calendar (BEGIN:VCALENDAR to END:VCALENDAR).</source>
+        <translation>%1：其中没有 iCalendar 日历（BEGIN:VCALENDAR 至 END:VCALENDAR）。</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>无法读取%1：%2。</translation>
     </message>
 </context>
 </TS>

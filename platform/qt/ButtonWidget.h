@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -49,6 +50,8 @@ public:
         inBandSign,
         chosenSign
     };
+    static constexpr int noteInset = 2;
+    static constexpr int noteSide = 8;
 
     using QPushButton::QPushButton;
 
@@ -75,6 +78,26 @@ public:
     void setLeavesControlEnter(bool leaves) { m_leavesControlEnter = leaves; }
     void setOnPointerEntered(std::function<void()> entered) { m_pointerEntered = std::move(entered); }
     void setOnShiftPress(std::function<void()> pressed) { m_shiftPressed = std::move(pressed); }
+    // A noted button shows a corner turned down at its top right (its top left, right to
+    // left): a shape, in the mark's colour.
+    void setNoted(bool noted)
+    {
+        if (noted == m_noted)
+            return;
+        m_noted = noted;
+        update();
+    }
+    bool isNoted() const { return m_noted; }
+    // The corner's triangle, in the button's own coordinates.
+    QPolygonF notedCorner() const
+    {
+        const SizeScale scale = IWindow::sizeScale();
+        const qreal inset = scale(noteInset), side = scale(noteSide);
+        const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        if (isRightToLeft())
+            return QPolygonF({ r.topLeft(), r.topLeft() + QPointF(side, 0), r.topLeft() + QPointF(0, side) });
+        return QPolygonF({ r.topRight(), r.topRight() - QPointF(side, 0), r.topRight() + QPointF(0, side) });
+    }
 
     void setArrow(ArrowPicture::Shape arrow)
     {
@@ -172,6 +195,12 @@ protected:
             painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         }
         ArrowPicture::paint(painter, QRectF(rect()), m_arrow, arrowColor());
+        if (m_noted) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(markColor());
+            painter.drawPolygon(notedCorner());
+            painter.setBrush(Qt::NoBrush);
+        }
         if (m_marked) {
             const int inset = scale(markInset);
             painter.setPen(QPen(markColor(), scale(2)));
@@ -324,6 +353,7 @@ private:
     bool m_leavesControlEnter { false };
     std::function<void()> m_pointerEntered;
     std::function<void()> m_shiftPressed;
+    bool m_noted { false };
     ArrowPicture::Shape m_arrow { ArrowPicture::none };
     mutable Face m_face {};
 };

@@ -1,7 +1,11 @@
 // Seeded random runs of every input a calendar window takes, each step held to the rule that
 // the date chosen is the date shown (see support/ChosenIsShownRule.h), in locales of both
-// first days and both directions, over all dates and within a narrow range; and picks of a
-// range or a set held besides to what they showed as chosen (support/DaysShownRule.h).
+// first days and both directions, over all dates and within a narrow range, with and without
+// closed days; and picks of a range or a set held besides to what they showed as chosen
+// (support/DaysShownRule.h).
+#include "calendar/DayAvailability.h"
+#include "calendar/DayRules.h"
+#include "calendar/MarksFile.h"
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -30,6 +34,7 @@ struct Setting {
     std::chrono::weekday firstDay;
     bool rightToLeft;
     DaySelection::Mode mode { DaySelection::Mode::single };
+    bool closing { false }; // the days closingRules() closes
 };
 
 const char* modeName(DaySelection::Mode mode)
@@ -44,7 +49,31 @@ const char* modeName(DaySelection::Mode mode)
 
 void PrintTo(const Setting& setting, std::ostream* out)
 {
-    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << modeName(setting.mode);
+    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << modeName(setting.mode) << (setting.closing ? " closing" : "");
+}
+
+// Sundays, a run of December days and a yearly closed event; the marks of some days closed.
+DayRules closingRules(bool closing)
+{
+    DayRules rules;
+    if (!closing)
+        return rules;
+    rules.disabled.addWeekdays(DisabledDays::weekdaysFrom("sun"));
+    rules.disabled.addDates(DisabledDays::datesFrom("2026-12-24,2026-12-25,2026-12-26,2026-12-31,9999-12-30"));
+    rules.marks = std::make_shared<const DayMarks>(MarksFile::parse(
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Stocktaking\r\nCATEGORIES:CLOSED\r\n"
+        "DTSTART;VALUE=DATE:10000101\r\nDTEND;VALUE=DATE:10000103\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Open day\r\nDTSTART;VALUE=DATE:20261217\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        "'rules'"));
+    return rules;
+}
+
+DayAvailability availability(const DateRange& range, const DayRules& rules)
+{
+    DayAvailability days(range);
+    days.setDisabled(rules.disabled);
+    days.setMarks(rules.marks);
+    return days;
 }
 
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
@@ -53,10 +82,11 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 // starts on, so the far years open without a thousand steps.
 class Picker {
 public:
-    Picker(DateValue start, const DateRange& range, DaySelection::Mode mode = DaySelection::Mode::single)
+    Picker(DateValue start, const DateRange& range, DaySelection::Mode mode = DaySelection::Mode::single,
+        const DayRules& rules = {})
         : m_today(start.year(), start.month(), start.day())
-        , m_open(range.clamp(start), range, mode)
-        , m_rule(m_open.calendar(), range, mode == DaySelection::Mode::single)
+        , m_open(range.clamp(start), range, rules, mode)
+        , m_rule(m_open.calendar(), availability(range, rules), mode == DaySelection::Mode::single)
     {
         if (mode != DaySelection::Mode::single)
             m_days = std::make_unique<DaysShownRule>(m_open.calendar(), mode);
@@ -105,12 +135,13 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     std::mt19937 random(seed);
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const DateRange range = setting.ranged ? narrowRange : DateRange();
+    const DayRules rules = closingRules(setting.closing);
     std::vector<std::string> history;
     std::unique_ptr<Picker> picker;
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range, setting.mode);
+        picker = std::make_unique<Picker>(start, range, setting.mode, rules);
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
@@ -163,6 +194,7 @@ struct Replay {
     DateValue start;
     bool ranged;
     std::vector<CalendarInput> inputs;
+    bool closing { false };
 };
 
 void PrintTo(const Replay& replay, std::ostream* out)
@@ -192,7 +224,7 @@ TEST_P(CalendarReplay, KeepsTheChosenDateTheShownDate)
 {
     const Replay& replay = GetParam();
     const DateRange range = replay.ranged ? narrowRange : DateRange();
-    Picker picker(replay.start, range);
+    Picker picker(replay.start, range, DaySelection::Mode::single, closingRules(replay.closing));
     for (std::size_t step = 0; step < replay.inputs.size() && picker.isOpen(); ++step) {
         const auto broken = picker.step(replay.inputs[step]);
         ASSERT_FALSE(broken) << "input " << step + 1 << ", " << replay.inputs[step].describe() << ": " << *broken;
@@ -205,7 +237,10 @@ INSTANTIATE_TEST_SUITE_P(FoundFaults, CalendarReplay,
         Replay { "YearTypedThenDayClicked", DateValue(12, 17, 2026), false, { altY, type("1985"), act(Kind::clickCell, 20) } },
         Replay { "YearTypedThenWheel", DateValue(12, 31, 2026), false, { altY, type("1985"), act(Kind::wheel, -1) } },
         Replay { "YearTypedThenArrow", DateValue(12, 31, 2026), false, { act(Kind::clickYear), type("1985"), act(Kind::clickArrow, 1) } },
-        Replay { "YearTypedThenBacktab", DateValue(1, 3, 2027), true, { altY, type("2026"), press(Qt::Key_Backtab, Qt::ShiftModifier) } }),
+        Replay { "YearTypedThenBacktab", DateValue(1, 3, 2027), true, { altY, type("2026"), press(Qt::Key_Backtab, Qt::ShiftModifier) } },
+        // Opened on a closed Sunday, moved to 1 February; December kept the day number, 1,
+        // whose nearest open day lay in another month, and the focus fell on a blank cell.
+        Replay { "ClosedOpeningDayThenPreviousMonth", DateValue(1, 31, 2027), false, { act(Kind::clickArrow, 0) }, true }),
     [](const testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
 
 using std::chrono::Monday;
@@ -221,9 +256,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
         Setting { "he_IL", false, Sunday, true, DaySelection::Mode::range },
         Setting { "en_US", true, Sunday, false, DaySelection::Mode::multiple },
         Setting { "de_DE", false, Monday, false, DaySelection::Mode::multiple },
-        Setting { "ar_MA", true, Monday, true, DaySelection::Mode::multiple }),
+        Setting { "ar_MA", true, Monday, true, DaySelection::Mode::multiple },
+        Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, true },
+        Setting { "de_DE", true, Monday, false, DaySelection::Mode::single, true },
+        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, true }),
     [](const testing::TestParamInfo<Setting>& info) {
-        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + modeName(info.param.mode);
+        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + modeName(info.param.mode)
+            + (info.param.closing ? "_closing" : "");
     });
 
 } // namespace

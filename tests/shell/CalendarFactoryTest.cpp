@@ -1,4 +1,6 @@
 #include "calendar/CalCtrl.h"
+#include "calendar/MarksFile.h"
+#include "picker/MarkedDays.h"
 #include "core/PartVariableBase.h"
 #include "picker/Calendar.h"
 #include "platform/Application.h"
@@ -109,6 +111,26 @@ TEST_F(Factory, TheVariableLetsGoWhenTheWindowIsDestroyed)
     EXPECT_TRUE(variable.watched().empty());
     settle();
     EXPECT_EQ(spy.entries.size(), 1u) << "nothing more once the calendar is deleted";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Factory, EachCalendarMadeAfterTheDayRulesAreSetHasThem)
+{
+    Calendar* before = create();
+    DayRules rules;
+    rules.disabled.addWeekdays(DisabledDays::weekdaysFrom("sun"));
+    rules.marks = std::make_shared<const DayMarks>(MarksFile::parse("2026-12-25 Christmas Day\n", "'m'"));
+    factory.setDayRules(rules);
+    Calendar* after = create();
+    const DateValue sunday(12, 20, 2026), monday(12, 21, 2026), christmas(12, 25, 2026);
+    EXPECT_FALSE(after->canChoose(sunday));
+    EXPECT_TRUE(after->isUnavailable(sunday));
+    EXPECT_TRUE(after->canChoose(monday));
+    EXPECT_EQ(after->markedDays().notesOf(christmas), std::vector<std::string> { "Christmas Day" });
+    EXPECT_TRUE(before->canChoose(sunday)) << "a calendar made before keeps what it had";
 }
 
 } // namespace

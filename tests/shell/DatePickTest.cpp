@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,33 @@ TEST(DatePick, TheChosenDayComesBackAsADate)
         pressFocused(Qt::Key_Return);
     });
     EXPECT_EQ(pick.picked, DateValue(2, 15, 2015));
+}
+
+TEST(DatePick, TheMarksAndClosedDaysOfTheCommandLineReachTheCalendar)
+{
+    const FixedToday today(2026, 12, 16);
+    const std::string marks = testing::TempDir() + "dorvex-pick-marks.txt";
+    FILE* file = std::fopen(marks.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fputs("2026-12-25 Christmas Day\n!2026-12-21 Stocktaking\n", file);
+    std::fclose(file);
+    const char* argv[]
+        = { "dorvex", "--pick", "--date", "2026-12-20", "--marks", marks.c_str(), "--disable-weekdays", "sun,sat" };
+    Invocation invocation = Invocation::read(static_cast<int>(std::size(argv)), argv);
+    invocation.readMarks();
+    const PickRun pick(invocation, [](QWidget&) {
+        // Sunday the 20th is closed, and so are the 21st and Saturday the 19th: the nearest open
+        // day is the 22nd, a step Right reaches the 23rd, and the next two the 24th and 25th.
+        EXPECT_EQ(focusedName(), "Tuesday 22 December 2026");
+        for (int step = 0; step < 3; ++step)
+            pressFocused(Qt::Key_Right);
+        EXPECT_EQ(focusedName(), "Friday 25 December 2026, Christmas Day");
+        pressFocused(Qt::Key_Right); // over the weekend
+        EXPECT_EQ(focusedName(), "Monday 28 December 2026");
+        pressFocused(Qt::Key_Return);
+    });
+    std::remove(marks.c_str());
+    EXPECT_EQ(pick.picked, DateValue(12, 28, 2026));
 }
 
 TEST(DatePick, WithoutADateItOpensOnToday)

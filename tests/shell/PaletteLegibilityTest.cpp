@@ -1,6 +1,7 @@
 // Both windows drawn under a light, a dark and a high-contrast palette, and every mark,
 // picture and text measured in the pixels drawn: the canvas keeps its navy, so whatever the
 // desktop's palette puts on it must still stand out.
+#include "calendar/MarksFile.h"
 #include "core/Contrast.h"
 #include "picker/Calendar.h"
 #include "platform/Canvas.h"
@@ -113,7 +114,7 @@ struct Measured {
     double minimum;
 };
 
-// Today (the 16th) marked, and the keyboard's ring on the 22nd.
+// Today (the 16th) marked, a note on the 17th, and the keyboard's ring on the 22nd.
 std::vector<Measured> measureCalendar()
 {
     const FixedToday today { 2026, 12, 16 };
@@ -124,11 +125,16 @@ std::vector<Measured> measureCalendar()
     calendar->show();
     calendar->widget()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(calendar->widget()));
+    DayRules rules;
+    rules.marks = std::make_shared<const DayMarks>(MarksFile::parse("2026-12-17 A note\n", "'m'"));
+    calendar->setDayRules(rules);
     PushButton& marked = calendar->controls().buttonForCell(18);
+    PushButton& noted = calendar->controls().buttonForCell(19);
     PushButton& focused = calendar->controls().buttonForCell(24);
     focused.widget()->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return focused.hasFocus(); })) << "the keyboard on the 22nd";
     EXPECT_TRUE(marked.isMarked());
+    EXPECT_TRUE(noted.isNoted());
 
     const Picture picture(calendar->clientCanvas());
     const Rgb canvas = picture.commonest();
@@ -159,6 +165,13 @@ std::vector<Measured> measureCalendar()
         const Rgb face = picture.commonest(interior(marked, faceInset));
         const Rgb mark = picture.at({ place.left() + 4, place.center().y() });
         measured.push_back({ "today's mark on face", Contrast::ratio(mark, face), Contrast::nonText });
+    }
+    {
+        // The note's corner: just inside the top corner on the reading side.
+        const QRect place = picture.placeOf(noted);
+        const Rgb face = picture.commonest(interior(noted, faceInset));
+        const Rgb sign = picture.at({ place.right() - 4, place.top() + 4 });
+        measured.push_back({ "note's corner on face", Contrast::ratio(sign, face), Contrast::nonText });
     }
     {
         const QRect place = picture.placeOf(focused);

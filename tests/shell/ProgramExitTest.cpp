@@ -169,3 +169,42 @@ TEST(ProgramExit, PickWithoutADateOnAClockOutsideTheCalendarEndsWithTwo)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProgramExit, AMarksFileThatCannotBeReadEndsWithTwoAndOneLineNamingTheFileAndTheLineOrEvent)
+{
+    const std::string folder = testing::TempDir();
+    const struct {
+        const char* name;
+        const char* text; // nullptr: no such file
+        std::string said;
+    } cases[] = {
+        { "dorvex-missing.txt", nullptr, "'" + folder + "dorvex-missing.txt' cannot be read: No such file or directory." },
+        { "dorvex-bad-line.txt", "2026-12-25 Christmas Day\n\n25.12.2026 Boxing Day\n",
+            "'" + folder + "dorvex-bad-line.txt', line 3: '25.12.2026' is no date from 1000-01-01 to 9999-12-31; write it as "
+                           "YYYY-MM-DD or YYYYMMDD." },
+        { "dorvex-bad-event.ics",
+            "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMMARY:Party\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+            "'" + folder + "dorvex-bad-event.ics', event 1 ('Party'): it has no start (DTSTART)." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + c.name;
+        if (c.text) {
+            FILE* file = std::fopen(path.c_str(), "w");
+            ASSERT_TRUE(file);
+            std::fputs(c.text, file);
+            std::fclose(file);
+        }
+        // Read before the display is looked for: no display is needed to hear of it.
+        for (const char* mode : { "--pick --marks", "--marks" }) {
+            const Outcome outcome = run("env -u DISPLAY -u WAYLAND_DISPLAY", std::string(mode) + " '" + path + "'");
+            EXPECT_EQ(outcome.code, 2) << mode;
+            EXPECT_EQ(outcome.said, "dorvex: " + c.said + "\n") << mode;
+        }
+        std::remove(path.c_str());
+    }
+}
+
+} // namespace

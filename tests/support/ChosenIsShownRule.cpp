@@ -19,8 +19,8 @@ std::string said(const std::optional<DateValue>& date)
 
 } // namespace
 
-ChosenIsShownRule::ChosenIsShownRule(Calendar& calendar, DateRange range, bool choiceCloses)
-    : m_range(range)
+ChosenIsShownRule::ChosenIsShownRule(Calendar& calendar, DayAvailability days, bool choiceCloses)
+    : m_days(std::move(days))
     , m_choiceCloses(choiceCloses)
 {
     m_watch.onEvent = [this, &calendar](const INotificationEvent& event) {
@@ -51,7 +51,7 @@ void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput
     if (!m_pressedCell)
         return;
     m_shown = driver.shownDate(m_pressedCell);
-    if (m_shown && m_range.contains(*m_shown) && calendar.controls().buttonForCell(m_pressedCell).isEnabled())
+    if (m_shown && m_days.canChoose(*m_shown) && calendar.controls().buttonForCell(m_pressedCell).isEnabled())
         m_outcome = popup ? Outcome::exactlyOrNothing : Outcome::exactly;
 }
 
@@ -62,6 +62,8 @@ std::optional<std::string> ChosenIsShownRule::check(const CalendarDriver& driver
     const std::string pressed = m_pressedCell ? "the cell of " + said(m_shown) : std::string();
     if (m_choices.size() == 1) {
         const std::optional<DateValue>& chosen = m_choices.front();
+        if (chosen && !m_days.canChoose(*chosen))
+            return "chose " + said(chosen) + ", a day that cannot be chosen";
         if (m_outcome == Outcome::nothing) {
             if (!m_pressedCell)
                 return "chose " + said(chosen) + " though no day was pressed";
@@ -93,7 +95,7 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
     if (const NumberField* field = calendar.yearChooser().field(); calendar.yearChooser().isOpen() && field) {
         const std::string typed = field->text();
         const bool whole = typed.size() == 4 && typed.find_first_not_of("0123456789") == std::string::npos;
-        if (whole && m_range.first.year() <= std::stoi(typed) && std::stoi(typed) <= m_range.last.year()
+        if (whole && m_days.range().first.year() <= std::stoi(typed) && std::stoi(typed) <= m_days.range().last.year()
             && std::stoi(typed) != laidOut.year())
             return "the year's field holds " + typed + " over the days of " + said(laidOut);
     }
@@ -104,8 +106,10 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
                 + "\")";
         if (!calendar.controls().buttonForCell(cell).isEnabled())
             return "the keyboard is on disabled " + said(day);
-        if (!m_range.contains(*day))
+        if (!m_days.range().contains(*day))
             return "the keyboard is on " + said(day) + ", outside the range";
+        if (!m_days.canChoose(*day))
+            return "the keyboard is on " + said(day) + ", which cannot be chosen";
     }
     return std::nullopt;
 }

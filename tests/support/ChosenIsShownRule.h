@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayAvailability.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "support/CalendarInput.h"
@@ -15,21 +16,24 @@ class CalendarDriver;
 // The date chosen is the date shown, step by step:
 // - A day press (a click on a cell, or Enter or Space while a day has the keyboard) chooses
 //   exactly the date the cell showed before the input, read off the window; or nothing when
-//   the cell held no day within the range, or was disabled.
+//   the cell held no day that can be chosen (outside the range, or closed by a rule), or was
+//   disabled.
 // - A click while the list of months is open meets the list first: on the list it is the
 //   list's; outside it, it closes the list, and whether the press then goes on to what lies
 //   under it is the platform's choice (Qt on X11 hands it on, other desktops drop it), so it
 //   chooses the date the cell showed, or nothing, and never another date.
 // - No other input chooses anything, and a choice closes the window (with a range or a set,
-//   whose days leave Ctrl+Enter to the window, DaysShownRule says when it closes).
+//   whose days leave Ctrl+Enter to the window, DaysShownRule says when it closes); a day that
+//   cannot be chosen is never chosen.
 // - While the window is open, the keyboard never rests on a blank, disabled or out-of-range
-//   day, and the labels that are not hidden name the month and the year the grid lays out;
+//   day, nor on one that cannot be chosen, and the labels that are not hidden name the month and the year the grid lays out;
 //   the year's label is hidden exactly while the year's field is open.
 class ChosenIsShownRule {
 public:
-    // Watches `calendar`, which offers the days of `range`; with `choiceCloses` off (a range
-    // or a set, whose presses keep it open until DaysShownRule says), a choice may leave it open.
-    ChosenIsShownRule(Calendar& calendar, DateRange range, bool choiceCloses = true);
+    // Watches `calendar`, which offers the days of `days` (a range alone, or with rules); with
+    // `choiceCloses` off (a range or a set, whose presses keep it open until DaysShownRule
+    // says), a choice may leave it open.
+    ChosenIsShownRule(Calendar& calendar, DayAvailability days, bool choiceCloses = true);
 
     // Before `input` is sent: what it may choose, read off the window as it is now.
     void expect(const CalendarDriver& driver, const CalendarInput& input);
@@ -48,7 +52,7 @@ private:
     };
     std::optional<std::string> checkWindow(const CalendarDriver& driver) const;
 
-    DateRange m_range;
+    DayAvailability m_days;
     bool m_choiceCloses;
     Recorder m_watch;
     std::vector<std::optional<DateValue>> m_choices;

@@ -7,17 +7,21 @@
 
 #include <stdexcept>
 
-FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range, DaySelection::Mode mode)
-    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range, mode)
+FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range, const DayRules& rules, DaySelection::Mode mode)
+    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range, rules, mode)
 {
 }
 
 FactoryCalendar::FactoryCalendar(
-    std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range, DaySelection::Mode mode)
+    std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range, const DayRules& rules,
+    DaySelection::Mode mode)
     : CalendarDriver(*factory->create())
     , m_factory(std::move(factory))
 {
+    // As --pick sets them up.
     calendar().setSelectionMode(mode);
+    if (!rules.isEmpty())
+        calendar().setDayRules(rules);
     calendar().showDay(shown);
     calendar().setRange(range);
     if (!waitForKeyboard()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayRules.h"
 #include "calendar/DaySelection.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -14,17 +15,22 @@ class DorvexCalendarFactoryFactory;
 // the object goes. Today is the clock's: a test pins it first (support/FixedToday.h).
 class FactoryCalendar : public CalendarDriver {
 public:
-    // Opens on `shown`, offering the days of `range`.
+    // Opens on `shown` (or the nearest day the rules leave open), offering the days of `range`.
     // With `mode`, its presses choose a range or a set, as --range and --multiple ask.
-    explicit FactoryCalendar(DateValue shown, DateRange range = {}, DaySelection::Mode mode = DaySelection::Mode::single);
+    explicit FactoryCalendar(DateValue shown, DateRange range = {}, const DayRules& rules = {},
+        DaySelection::Mode mode = DaySelection::Mode::single);
+    FactoryCalendar(DateValue shown, DateRange range, DaySelection::Mode mode)
+        : FactoryCalendar(shown, range, {}, mode)
+    {
+    }
     ~FactoryCalendar();
     FactoryCalendar(const FactoryCalendar&) = delete;
     FactoryCalendar& operator=(const FactoryCalendar&) = delete;
 
 private:
     // The factory outlives its calendar, which is made before the driver that works it.
-    FactoryCalendar(
-        std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range, DaySelection::Mode mode);
+    FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range,
+        const DayRules& rules, DaySelection::Mode mode);
 
     std::unique_ptr<DorvexCalendarFactoryFactory> m_factory;
 };
