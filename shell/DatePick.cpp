@@ -4,12 +4,13 @@
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/DateLocale.h"
+#include "platform/Timer.h"
 #include "platform/Translation.h"
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
 
-std::optional<DateValue> pickDate(Application& application, const Invocation& invocation)
+PickResult pickDate(Application& application, const Invocation& invocation)
 {
     // Its calendars get the ids the main window's would.
     DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
@@ -29,10 +30,22 @@ std::optional<DateValue> pickDate(Application& application, const Invocation& in
     calendar.centreOnPointerScreen();
 
     // The chosen day, taken while the calendar still exists: it goes once its window closes.
-    std::optional<DateValue> picked;
-    EventConnection<std::optional<DateValue>> takeChoice(calendar, Calendar::CalDateSelected, picked,
-        [&calendar](std::optional<DateValue>& target, const INotificationEvent&) { target = calendar.chosenDate(); });
+    PickResult picked;
+    EventConnection<PickResult> takeChoice(calendar, Calendar::CalDateSelected, picked,
+        [&calendar](PickResult& target, const INotificationEvent&) { target.day = calendar.chosenDate(); });
     takeChoice.wire();
+
+    // Time up: whatever was chosen on the way is dropped, as the close tells the script.
+    Timer timeout([&calendar, &picked] {
+        picked = PickResult { std::nullopt, std::nullopt, true };
+        calendar.close();
+    });
+    if (invocation.timeout)
+        timeout.start(*invocation.timeout);
+    // A calendar closed by the user is gone: the timer must not reach it.
+    EventConnection<Timer> stopTimeout(
+        calendar, IWindow::windowDestroyedId, timeout, [](Timer& timer, const INotificationEvent&) { timer.stop(); });
+    stopTimeout.wire();
 
     application.run(); // until the calendar closes, chosen or not
     return picked;

@@ -6,6 +6,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Translation.h"
 
+#include <charconv>
 #include <cstring>
 
 #include <utility>
@@ -19,21 +20,31 @@ namespace {
 CommandLine commandLine()
 {
     return CommandLine({
-        { { "pick" }, "", translated("Invocation", "Show only the calendar; print the chosen day and exit") },
+        { { "pick", "calendar" }, "", translated("Invocation", "Show only the calendar; print the chosen day and exit") },
         { { "date" }, "DATE", translated("Invocation", "With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today") },
-        { { "format" }, "FORMAT",
+        { { "day" }, "N", translated("Invocation", "With --pick: open on day N of the month (1 to 31), today's or --date's when none") },
+        { { "month" }, "N", translated("Invocation", "With --pick: open on month N (1 to 12), today's or --date's when none") },
+        { { "year" }, "N", translated("Invocation", "With --pick: open on the year N, today's or --date's when none") },
+        { { "format", "date-format" }, "FORMAT",
             translated("Invocation", "With --pick: print the day as this strftime pattern (default %Y%m%d)") },
         { { "title" }, "TEXT", translated("Invocation", "The window's title: the main window's, or with --pick the calendar's") },
         { { "min" }, "DATE", translated("Invocation", "With --pick: the first day that can be chosen") },
         { { "max" }, "DATE", translated("Invocation", "With --pick: the last day that can be chosen") },
-        { { "week-numbers" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
+        { { "week-numbers", "show-weeks" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
         { { "text" }, "TEXT", translated("Invocation", "With --pick: show TEXT as a prompt above the calendar") },
+        { { "timeout" }, "SECONDS",
+            translated("Invocation", "With --pick: close the calendar after SECONDS without printing anything (status 5)") },
         { { "locale" }, "NAME",
             translated("Invocation",
                 "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
                 "LANG and the main window keeps its English calendar") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
         { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
+        // Other calendars' options that mean nothing here, taken so that their scripts run.
+        { { "width" }, "N", {}, false, true },
+        { { "height" }, "N", {}, false, true },
+        { { "modal" }, "", {}, false, true },
+        { { "window-icon" }, "ICON", {}, false, true },
     });
 }
 
@@ -47,6 +58,21 @@ DateValue dateOption(const CommandLine& line, const std::string& name)
         translated("Invocation", "--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD."),
         { name, quotedForMessage(text) }));
 }
+
+// The whole number an option gives, from `least` to `most`; throws when it gives none.
+int numberOption(const CommandLine& line, const std::string& name, int least, int most)
+{
+    const std::string text = line.value(name);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < least || number > most)
+        throw IException(filled(translated("Invocation", "--%1 %2 is no whole number from %3 to %4."),
+            { name, quotedForMessage(text), std::to_string(least), std::to_string(most) }));
+    return number;
+}
+
+// The longest --timeout the toolkit's timer can wait, in seconds: its milliseconds are an int.
+constexpr int longestTimeout = 2147483;
 
 } // namespace
 
@@ -63,7 +89,7 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text" }) {
+    for (const char* pickOption : { "date", "day", "month", "year", "format", "min", "max", "week-numbers", "text", "timeout" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
@@ -76,6 +102,18 @@ Invocation Invocation::read(int argc, const char* const* argv)
         if (!line.isSet(name))
             continue;
         *into = dateOption(line, name);
+    }
+    // Other calendars' way to give the first day: each part given replaces --date's, or today's.
+    if (line.isSet("day") || line.isSet("month") || line.isSet("year")) {
+        const DateValue base = invocation.date.value_or(DateValue::today());
+        const int year = line.isSet("year") ? numberOption(line, "year", DateValue::minimumYear, DateValue::maximumYear)
+                                            : base.year();
+        const int month = line.isSet("month") ? numberOption(line, "month", 1, 12) : base.month();
+        const int day = line.isSet("day") ? numberOption(line, "day", 1, 31) : base.day();
+        if (day > DateValue::daysInMonth(month, year))
+            throw IException(filled(translated("Invocation", "--day %1 lies past the end of %2."),
+                { std::to_string(day), DateValue(month, 1, year).formatted(DateFormats::isoMonth) }));
+        invocation.date = DateValue(month, day, year);
     }
     invocation.range = DateRange { first.value_or(invocation.range.first), last.value_or(invocation.range.last) };
     if (invocation.range.first.julianDayNumber() > invocation.range.last.julianDayNumber())
@@ -94,6 +132,8 @@ Invocation Invocation::read(int argc, const char* const* argv)
                 filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() }));
         }
     }
+    if (line.isSet("timeout"))
+        invocation.timeout = std::chrono::seconds(numberOption(line, "timeout", 1, longestTimeout));
     if (line.isSet("title"))
         invocation.title = line.value("title");
     invocation.weekNumbers = line.isSet("week-numbers");
@@ -147,7 +187,8 @@ std::string Invocation::usage()
             "  0  done; with --pick, the chosen day was written\n"
             "  1  --pick ended without a day (Escape, or the window closed)\n"
             "  2  a wrong option or value, no window could be shown, or the window system went away\n"
-            "  3  the output could not be written (with --pick: a day was chosen but is lost)\n");
+            "  3  the output could not be written (with --pick: a day was chosen but is lost)\n")
+        + translated("Invocation", "  5  --timeout's time ran out before a day was chosen; nothing was written\n");
 }
 
 std::optional<std::string> Invocation::localeArgument(int argc, const char* const* argv)

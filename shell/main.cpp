@@ -100,8 +100,10 @@ int main(int argc, char** argv)
     IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)
         return startUp(application, [&] { return buildMainWindow(invocation.title); });
-    const std::optional<DateValue> picked = pickDate(application, invocation);
-    if (!picked)
+    const PickResult picked = pickDate(application, invocation);
+    if (picked.timedOut)
+        return exitTimedOut;
+    if (!picked.day)
         return exitNoDay;
-    return emit(output, picked->formatted(invocation.format) + "\n", translated("main", "the date"));
+    return emit(output, picked.day->formatted(invocation.format) + "\n", translated("main", "the date"));
 }

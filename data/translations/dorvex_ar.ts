@@ -309,6 +309,36 @@ Options:
 الخيارات:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>مع --pick: افتح على اليوم N من الشهر (1 إلى 31)، وإلا فيوم اليوم أو يوم --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>مع --pick: افتح على الشهر N (1 إلى 12)، وإلا فشهر اليوم أو شهر --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>مع --pick: افتح على السنة N، وإلا فسنة اليوم أو سنة --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>مع --pick: أغلق التقويم بعد SECONDS ثانية دون طباعة أي شيء (الحالة 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 ليس عددًا صحيحًا من %3 إلى %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 يقع بعد نهاية %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  انتهت مهلة --timeout قبل اختيار يوم؛ لم يُكتب شيء
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

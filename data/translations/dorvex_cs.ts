@@ -309,6 +309,36 @@ Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ ote
 Přepínače:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>S --pick: otevře na N. dni měsíce (1 až 31); bez ní na dnešním dni nebo dni z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>S --pick: otevře na měsíci N (1 až 12); bez ní na dnešním měsíci nebo měsíci z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>S --pick: otevře v roce N; bez ní v letošním roce nebo roce z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>S --pick: po SECONDS sekundách zavře kalendář a nic nevypíše (stav 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 není celé číslo od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 leží za koncem %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  čas z --timeout vypršel dřív, než byl vybrán den; nic nebylo vypsáno
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Dat
 Optionen:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Mit --pick: beim Tag N des Monats (1 bis 31) öffnen; ohne sie der heutige oder der von --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Mit --pick: beim Monat N (1 bis 12) öffnen; ohne sie der heutige oder der von --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Mit --pick: im Jahr N öffnen; ohne sie das heutige oder das von --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Mit --pick: den Kalender nach SECONDS Sekunden schließen, ohne etwas auszugeben (Status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 ist keine ganze Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 liegt nach dem Ende von %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  die Zeit von --timeout lief ab, bevor ein Tag gewählt wurde; nichts wurde ausgegeben
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Un selector de fechas: sin opciones abre su ventana principal; «Select Date» a
 Opciones:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: abrir en el día N del mes (1 a 31); sin él, el de hoy o el de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: abrir en el mes N (1 a 12); sin él, el de hoy o el de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: abrir en el año N; sin él, el de hoy o el de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Con --pick: cerrar el calendario tras SECONDS segundos sin escribir nada (estado 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 no es un número entero de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 queda después del final de %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  el tiempo de --timeout se agotó antes de elegir un día; no se escribió nada
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

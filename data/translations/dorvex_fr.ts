@@ -309,6 +309,36 @@ Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select
 Options :
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Avec --pick : ouvrir sur le jour N du mois (1 à 31) ; sans elle, celui d&apos;aujourd&apos;hui ou de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Avec --pick : ouvrir sur le mois N (1 à 12) ; sans elle, celui d&apos;aujourd&apos;hui ou de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Avec --pick : ouvrir sur l&apos;année N ; sans elle, celle d&apos;aujourd&apos;hui ou de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Avec --pick : fermer le calendrier après SECONDS secondes sans rien écrire (état 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 n&apos;est pas un nombre entier de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 tombe après la fin de %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  le délai de --timeout a expiré avant qu&apos;un jour soit choisi ; rien n&apos;a été écrit
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

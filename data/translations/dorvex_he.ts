@@ -309,6 +309,36 @@ Options:
 אפשרויות:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>עם --pick: פתיחה ביום N בחודש (1 עד 31); בלעדיה, היום של היום או של --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>עם --pick: פתיחה בחודש N (1 עד 12); בלעדיה, החודש של היום או של --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>עם --pick: פתיחה בשנה N; בלעדיה, השנה של היום או של --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>עם --pick: סגירת לוח השנה אחרי SECONDS שניות בלי להדפיס דבר (מצב 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 אינו מספר שלם מ־%3 עד %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 נמצא אחרי סוף %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  הזמן של --timeout תם לפני שנבחר יום; דבר לא נכתב
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

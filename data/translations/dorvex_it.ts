@@ -309,6 +309,36 @@ Un selettore di date: senza opzioni apre la sua finestra principale; «Select Da
 Opzioni:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: apre sul giorno N del mese (da 1 a 31); senza, quello di oggi o di --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: apre sul mese N (da 1 a 12); senza, quello di oggi o di --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: apre sull&apos;anno N; senza, quello di oggi o di --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Con --pick: chiude il calendario dopo SECONDS secondi senza stampare nulla (stato 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 non è un numero intero da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 cade oltre la fine di %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  il tempo di --timeout è scaduto prima della scelta di un giorno; non è stato scritto nulla
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

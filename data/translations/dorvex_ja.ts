@@ -309,6 +309,36 @@ Options:
 オプション:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick 使用時: 月の N 日 (1 から 31) で開く。指定しなければ今日または --date の日</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick 使用時: N 月 (1 から 12) で開く。指定しなければ今日または --date の月</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>--pick 使用時: N 年で開く。指定しなければ今日または --date の年</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>--pick 使用時: SECONDS 秒後に何も出力せずカレンダーを閉じる (終了ステータス 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 は %3 から %4 までの整数ではありません。</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 は %2 の末日より後です。</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  日が選ばれる前に --timeout の時間が切れた。何も出力されていない
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Options:
 옵션:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick과 함께: 그 달의 N일(1부터 31)로 열기. 없으면 오늘 또는 --date의 날</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick과 함께: N월(1부터 12)로 열기. 없으면 오늘 또는 --date의 달</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>--pick과 함께: N년으로 열기. 없으면 오늘 또는 --date의 해</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>--pick과 함께: SECONDS초 뒤 아무것도 출력하지 않고 달력을 닫기(상태 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2은(는) %3부터 %4까지의 정수가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1은(는) %2의 마지막 날보다 뒤입니다.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  날을 고르기 전에 --timeout 시간이 다 됨. 아무것도 출력되지 않음
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

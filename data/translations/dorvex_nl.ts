@@ -309,6 +309,36 @@ Een datumkiezer: zonder opties opent hij zijn hoofdvenster; ‘Select Date’ op
 Opties:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Met --pick: openen op dag N van de maand (1 tot en met 31); zonder de dag van vandaag of van --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Met --pick: openen op maand N (1 tot en met 12); zonder de maand van vandaag of van --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Met --pick: openen in het jaar N; zonder het jaar van vandaag of van --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Met --pick: de kalender na SECONDS seconden sluiten zonder iets af te drukken (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 is geen geheel getal van %3 tot en met %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 ligt na het einde van %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  de tijd van --timeout was om voordat een dag gekozen werd; er is niets geschreven
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Wybór daty: bez opcji otwiera swoje okno główne; „Select Date” otwiera ka
 Opcje:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Z --pick: otwiera na N. dniu miesiąca (od 1 do 31); bez tego na dniu dzisiejszym lub z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Z --pick: otwiera na miesiącu N (od 1 do 12); bez tego na bieżącym lub z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Z --pick: otwiera w roku N; bez tego w bieżącym lub z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Z --pick: zamyka kalendarz po SECONDS sekundach, niczego nie wypisując (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 nie jest liczbą całkowitą od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 wypada po końcu %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  czas z --timeout minął, zanim wybrano dzień; niczego nie wypisano
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Um seletor de datas: sem opções, abre sua janela principal; &quot;Select Date&
 Opções:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Com --pick: abre no dia N do mês (1 a 31); sem ele, o de hoje ou o de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Com --pick: abre no mês N (1 a 12); sem ele, o de hoje ou o de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Com --pick: abre no ano N; sem ele, o de hoje ou o de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Com --pick: fecha o calendário após SECONDS segundos sem imprimir nada (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 não é um número inteiro de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 fica depois do fim de %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  o tempo de --timeout acabou antes de um dia ser escolhido; nada foi escrito
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

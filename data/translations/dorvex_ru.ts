@@ -309,6 +309,36 @@ Options:
 Параметры:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>С --pick: открыть на дне N месяца (от 1 до 31); без него — на сегодняшнем или на дне из --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>С --pick: открыть на месяце N (от 1 до 12); без него — на текущем или на месяце из --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>С --pick: открыть на годе N; без него — на текущем или на годе из --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>С --pick: закрыть календарь через SECONDS секунд, ничего не выводя (статус 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 — не целое число от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 выходит за конец %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  время --timeout истекло до выбора дня; ничего не выведено
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ En datumväljare: utan flaggor öppnar den sitt huvudfönster; ”Select Date”
 Flaggor:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Med --pick: öppna på dag N i månaden (1 till 31); utan den dagens eller den från --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Med --pick: öppna på månad N (1 till 12); utan den dagens eller den från --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Med --pick: öppna på året N; utan det dagens eller det från --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Med --pick: stäng kalendern efter SECONDS sekunder utan att skriva ut något (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 är inget heltal från %3 till %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 ligger efter slutet av %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  tiden för --timeout tog slut innan en dag valdes; inget skrevs ut
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Bir tarih seçici: seçeneksiz çalıştırılınca ana penceresini açar; &quot
 Seçenekler:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick ile: ayın N. gününde aç (1-31); verilmezse bugünün ya da --date&apos;in günü</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick ile: N. ayda aç (1-12); verilmezse bugünün ya da --date&apos;in ayı</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>--pick ile: N yılında aç; verilmezse bugünün ya da --date&apos;in yılı</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>--pick ile: takvimi SECONDS saniye sonra hiçbir şey yazdırmadan kapat (durum 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2, %3 ile %4 arasında bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1, %2 ayının sonundan sonra.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  bir gün seçilmeden --timeout süresi doldu; hiçbir şey yazılmadı
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -309,6 +309,36 @@ Options:
 Параметри:
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>З --pick: відкрити на дні N місяця (від 1 до 31); без нього — на сьогоднішньому або на дні з --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>З --pick: відкрити на місяці N (від 1 до 12); без нього — на поточному або на місяці з --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>З --pick: відкрити на році N; без нього — на поточному або на році з --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>З --pick: закрити календар через SECONDS секунд, нічого не виводячи (статус 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 — не ціле число від %3 до %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 виходить за кінець %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  час --timeout сплив до вибору дня; нічого не виведено
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

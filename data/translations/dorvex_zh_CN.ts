@@ -309,6 +309,36 @@ Options:
 选项：
 </translation>
     </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>与 --pick 一起使用：打开到当月第 N 日（1 到 31）；未给出时为今天或 --date 的日</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>与 --pick 一起使用：打开到第 N 月（1 到 12）；未给出时为今天或 --date 的月</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>与 --pick 一起使用：打开到第 N 年；未给出时为今天或 --date 的年</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>与 --pick 一起使用：SECONDS 秒后关闭日历，不输出任何内容（状态 5）</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 不是 %3 到 %4 之间的整数。</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 超出了 %2 的最后一天。</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  在选定日期之前 --timeout 的时间已到；未输出任何内容
+</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -74,6 +75,26 @@ TEST(DatePick, EscapeOrClosingTheWindowGivesNoDay)
 
     const PickRun closed(opening(std::nullopt), [](QWidget& window) { window.close(); });
     EXPECT_EQ(closed.picked, std::nullopt);
+}
+
+TEST(DatePick, ATimeoutClosesTheCalendarWithNoDay)
+{
+    const FixedToday today(2026, 12, 16);
+    Invocation invocation = opening(std::nullopt);
+    invocation.timeout = std::chrono::seconds(1);
+    bool closedByItself = false;
+    const PickRun pick(invocation, [&closedByItself](QWidget& window) {
+        pressFocused(Qt::Key_Right); // the user looks on, but chooses nothing
+        closedByItself = QTest::qWaitFor([&window] { return !window.isVisible(); }, 5000);
+    });
+    EXPECT_TRUE(closedByItself) << "the calendar should close within 5 s of a 1 s timeout";
+    EXPECT_TRUE(pick.result.timedOut);
+    EXPECT_EQ(pick.picked, std::nullopt);
+
+    // A day chosen in time ends the pick as before; the timer is gone with the calendar.
+    const PickRun chosen(invocation, [](QWidget&) { pressFocused(Qt::Key_Return); });
+    EXPECT_FALSE(chosen.result.timedOut);
+    EXPECT_EQ(chosen.picked, DateValue(12, 16, 2026));
 }
 
 TEST(DatePick, ATitleReplacesTheCalendarsOwn)

@@ -163,7 +163,7 @@ void commandLineTexts(std::vector<Shown>& shown)
         shown.push_back({ what, error, c.holds });
     }
     shown.push_back({ "the help", Invocation::usage(),
-        { "--pick", "--date DATE", "--format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--locale NAME", "--help", "--version",
+        { "--pick", "--date DATE", "--format, --date-format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--locale NAME", "--help", "--version",
             "-platform offscreen", "%Y%m%d" } });
     try {
         DateValue(1, 1, 10000);

@@ -36,7 +36,8 @@ PickRun::PickRun(const Invocation& invocation, std::function<void(QWidget& windo
         for (QWidget* left : QApplication::topLevelWidgets())
             left->close();
     });
-    picked = pickDate(Application::current(), invocation);
+    result = pickDate(Application::current(), invocation);
+    picked = result.day;
     settle();
     if (!m_userRan)
         throw std::runtime_error("no calendar came up with the keyboard");

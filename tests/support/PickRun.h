@@ -2,6 +2,7 @@
 
 #include "core/DateValue.h"
 #include "shell/Invocation.h"
+#include "shell/PickResult.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +16,8 @@ class PickRun {
 public:
     PickRun(const Invocation& invocation, std::function<void(QWidget& window)> user);
 
-    // What the pick gave back.
+    // What the pick gave back, and its day.
+    PickResult result;
     std::optional<DateValue> picked;
 
 private:
