@@ -1,11 +1,14 @@
 #include "core/TimeOfDay.h"
 
+#include "core/Clock.h"
 #include "core/IException.h"
+#include "core/MessageText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -59,6 +62,15 @@ TimeOfDay::TimeOfDay(int hour, int minute)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         throw IException("There is no such time of day.");
+}
+
+TimeOfDay TimeOfDay::now()
+{
+    const std::time_t now = Clock::now();
+    std::tm local {};
+    if (!localtime_r(&now, &local))
+        throw IException(translated("DateValue", "The local time is not available."));
+    return TimeOfDay(local.tm_hour, local.tm_min);
 }
 
 std::optional<TimeOfDay> TimeOfDay::fromText(std::string_view text)

@@ -12,6 +12,8 @@ public:
     // `hour` 0 to 23, `minute` 0 to 59; throws IException otherwise.
     TimeOfDay(int hour, int minute);
 
+    // The local time now, from Clock.
+    static TimeOfDay now();
     // "HH:MM" or "H:MM" in 24 hours; nothing for any other text.
     static std::optional<TimeOfDay> fromText(std::string_view text);
     // A time as a person types it: in 24 hours, or, given the locale's texts for the two

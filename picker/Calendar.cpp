@@ -10,6 +10,7 @@
 #include "picker/GridKeyboard.h"
 #include "picker/MonthChooser.h"
 #include "picker/RangeLimits.h"
+#include "picker/TimeRow.h"
 #include "picker/TodayMark.h"
 #include "picker/WeekNumberColumn.h"
 #include "picker/YearChooser.h"
@@ -108,6 +109,7 @@ Calendar::~Calendar()
 {
     stopWatchingAll();
     // The collaborators watch and point into the controls: they go first.
+    m_timeRow.reset();
     m_prompt.reset();
     m_weekNumbers.reset();
     m_yearChooser.reset();
@@ -171,6 +173,43 @@ Calendar& Calendar::setPrompt(const std::string& text)
     return *this;
 }
 
+Calendar& Calendar::chooseTime(TimeOfDay start, int minuteStep)
+{
+    if (m_timeRow)
+        return *this;
+    m_geometry.showTimeRow();
+    m_timeRow = std::make_unique<TimeRow>(*this, start, minuteStep, [this] {
+        signal(CalTimeChosen);
+        close();
+    });
+    placeControls();
+    return *this;
+}
+
+std::optional<LocalDateTime> Calendar::chosenTime() const
+{
+    return m_timeRow ? m_timeRow->chosen() : std::nullopt;
+}
+
+void Calendar::dayPressed()
+{
+    if (!m_timeRow) {
+        close();
+        return;
+    }
+    const std::optional<DateValue> day = chosenDate();
+    if (m_calSelect->calSelectedDay().empty() || !day)
+        return;
+    m_timeRow->dayChosen(*day);
+    // The same day pressed again, in this month or another, is a choice again: the day's
+    // text is forgotten, quietly, once this press has been delivered.
+    NotifierBase::afterDeliveries([calSelect = m_calSelect] {
+        calSelect->disableNotification();
+        calSelect->setCalSelectedDay({});
+        calSelect->enableNotification();
+    });
+}
+
 void Calendar::placeControls()
 {
     // The prompt's lines depend on the width it wraps to, its height on the screen's room.
@@ -218,6 +257,9 @@ bool Calendar::keyPressed(const KeyPress& key)
         (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
         return true;
     }
+    // Ctrl+Enter ends a choice with a time wherever the keyboard is.
+    if (m_timeRow && m_timeRow->keyPressed(key))
+        return true;
     // An open entry or field takes every key it leaves; closed, each opens by its own.
     if (m_dateEntry->keyPressed(key) || m_yearChooser->keyPressed(key) || m_monthChooser->keyPressed(key))
         return true;

@@ -3,6 +3,8 @@
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "core/IObserver.h"
+#include "core/LocalDateTime.h"
+#include "core/TimeOfDay.h"
 #include "core/NotificationId.h"
 #include "parts/OwnedParts.h"
 #include "picker/CalendarControls.h"
@@ -35,6 +37,7 @@ class PushButton;
 class RangeLimits;
 class ScrollPane;
 class StaticText;
+class TimeRow;
 class TodayMark;
 class WeekNumberColumn;
 class YearChooser;
@@ -64,6 +67,8 @@ public:
     static const NotificationId CalDateSelected;
     static const NotificationId CalDateString;
     static const NotificationId CalyyyymmddString;
+    // With a time of day: the day and the time have been confirmed, just before the window closes.
+    static const NotificationId CalTimeChosen;
 
     static IRectangle defaultFramingSpec();
     static std::string defaultTitle() { return "Calendar"; }
@@ -92,6 +97,16 @@ public:
     // arrow that would show a month wholly outside it is disabled too.
     Calendar& setRange(const DateRange& range);
     DateRange range() const;
+    // A time of day is chosen with the day, in a row below the calendar that the window grows
+    // by (TimeRow), from `start` and by steps of `minuteStep` minutes: a pressed day no longer
+    // closes the window, one confirmation of both does, after CalTimeChosen.
+    Calendar& chooseTime(TimeOfDay start, int minuteStep);
+    // The time's row; null without one.
+    TimeRow* timeRow() const { return m_timeRow.get(); }
+    // The day and the time confirmed; none until then.
+    std::optional<LocalDateTime> chosenTime() const;
+    // A day has been pressed, and chosen: the window closes, or the time's row takes it.
+    void dayPressed();
 
     // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
     // their changes as CalDateString and CalyyyymmddString.
@@ -184,4 +199,5 @@ private:
     std::unique_ptr<YearChooser> m_yearChooser;
     std::unique_ptr<WeekNumberColumn> m_weekNumbers;
     std::unique_ptr<CalendarPrompt> m_prompt;
+    std::unique_ptr<TimeRow> m_timeRow;
 };

@@ -35,6 +35,8 @@ public:
 
     void showWeekColumn() { m_weekColumn = true; }
     bool hasWeekColumn() const { return m_weekColumn; }
+    // A row for the time of day below the year: everything else moves up by it.
+    void showTimeRow() { m_timeRow = true; }
     // The width a prompt wraps to, and the height its lines take there (0 for none).
     int promptWidth() const;
     void setPromptHeight(int height) { m_promptHeight = height; }
@@ -56,6 +58,7 @@ private:
 
     ISize m_designedClient;
     bool m_weekColumn { false };
+    bool m_timeRow { false };
     int m_promptHeight { 0 };
     int m_clientRoom { 0 };
 
@@ -65,6 +68,7 @@ private:
     mutable std::optional<std::vector<SpacingSqueeze::Room>> m_texts;
     struct Squeezed {
         bool weekColumn;
+        bool timeRow;
         int promptHeight;
         SpacingSqueeze squeeze;
     };

@@ -103,6 +103,13 @@ constexpr int promptMargin = 8;
 // A prompt that scrolls keeps about two lines in view, however little room the screen leaves.
 constexpr int promptLeastHeight = 30;
 
+// With a time of day, a row below the year: the time's field and the Done button, and under
+// them three lines at most that say what will be printed, or why the time cannot be.
+constexpr int timeRowHeight = 82;
+constexpr IRectangle timeField { 8, 52, 90, 26 };
+constexpr IRectangle doneButton { 205, 52, 82, 26 };
+constexpr IRectangle timeMessage { 4, 2, 287, 46 };
+
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
     firstWeekdayLabelId = 38,
@@ -118,6 +125,9 @@ enum IdOffset : unsigned long {
     firstWeekNumberId,
     promptId = firstWeekNumberId + 6,
     promptTextId, // the prompt's lines, within the prompt
+    timeFieldId,
+    doneButtonId,
+    timeMessageId,
 };
 
 // The rectangle each control is designed at, by its id offset, the late ones too; the
@@ -140,6 +150,9 @@ constexpr IRectangle designedRect(unsigned long id)
     case dateEntryId: return dateEntry;
     case entryMessageId: return entryMessage;
     case yearFieldId: return yearField;
+    case timeFieldId: return timeField;
+    case doneButtonId: return doneButton;
+    case timeMessageId: return timeMessage;
     default: return {};
     }
 }
@@ -166,10 +179,15 @@ inline std::string controlName(unsigned long id)
     case yearFieldId: return "yearField";
     case promptId: return "prompt";
     case promptTextId: return "promptText";
+    case timeFieldId: return "timeField";
+    case doneButtonId: return "done";
+    case timeMessageId: return "timeMessage";
     default: return "control" + std::to_string(id);
     }
 }
 
 // Whether the control lies in the week numbers' column rather than right of it.
 constexpr bool inWeekColumn(unsigned long id) { return id >= firstWeekNumberId && id < promptId; }
+// Whether the control lies in the time's row rather than above it.
+constexpr bool inTimeRow(unsigned long id) { return id >= timeFieldId && id <= timeMessageId; }
 } // namespace CalendarLayout

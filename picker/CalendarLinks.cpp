@@ -111,11 +111,11 @@ void CalendarLinks::makeDayPressLinks()
         m_parts.link<ArgumentConnection<PushButton, CalSelect>>(m_controls.buttonForCell(cell), PushButton::buttonPressedId,
             m_calSelect, &PushButton::text, [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); });
     }
-    // 110, 111: the chosen day goes to the controller, and only then the window closes.
+    // 110, 111: the chosen day goes to the controller, and only then the window closes (with
+    // a time of day, the time's row takes the day instead).
     m_parts.link<ArgumentConnection<CalSelect, CalCtrl>>(m_calSelect, CalSelect::calSelectedDayId, m_calCtrl,
         &CalSelect::calSelectedDay, [](CalCtrl& c, const std::string& day) { c.setSelectedDay(day); });
-    m_parts.link<EventConnection<IFrameWindow>>(
-        m_calSelect, CalSelect::calSelectedDayId, m_window, run(&IFrameWindow::close));
+    m_parts.link<EventConnection<Calendar>>(m_calSelect, CalSelect::calSelectedDayId, m_window, run(&Calendar::dayPressed));
 }
 
 void CalendarLinks::makeTitleLink()

@@ -16,6 +16,7 @@ constexpr char readyText[] = "Calendar::readyId";
 constexpr char calDateSelectedText[] = "Calendar::CalDateSelected";
 constexpr char calDateStringText[] = "Calendar::CalDateString";
 constexpr char calyyyymmddStringText[] = "Calendar::CalyyyymmddString";
+constexpr char calTimeChosenText[] = "Calendar::CalTimeChosen";
 
 } // namespace
 
@@ -23,6 +24,7 @@ const NotificationId Calendar::readyId { readyText };
 const NotificationId Calendar::CalDateSelected { calDateSelectedText };
 const NotificationId Calendar::CalDateString { calDateStringText };
 const NotificationId Calendar::CalyyyymmddString { calyyyymmddStringText };
+const NotificationId Calendar::CalTimeChosen { calTimeChosenText };
 
 std::string Calendar::calDateString() const
 {

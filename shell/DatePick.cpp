@@ -26,13 +26,20 @@ PickResult pickDate(Application& application, const Invocation& invocation)
     // as the locale writes a short date.
     calendar.setTitle(invocation.title.value_or(filled(translated("DatePick", "Current Date - %1"),
         { DateLocale::current().shortDate(calendar.todayDate()) })));
+    if (invocation.withTime)
+        calendar.chooseTime(invocation.time.value_or(TimeOfDay::now()), invocation.minuteStep);
     // No owner to stand beside: where the user looks is where the pointer is.
     calendar.centreOnPointerScreen();
 
     // The chosen day, taken while the calendar still exists: it goes once its window closes.
     PickResult picked;
-    EventConnection<PickResult> takeChoice(calendar, Calendar::CalDateSelected, picked,
-        [&calendar](PickResult& target, const INotificationEvent&) { target.day = calendar.chosenDate(); });
+    // With a time, the day counts only once both are confirmed.
+    EventConnection<PickResult> takeChoice(calendar,
+        invocation.withTime ? Calendar::CalTimeChosen : Calendar::CalDateSelected, picked,
+        [&calendar](PickResult& target, const INotificationEvent&) {
+            target.time = calendar.chosenTime();
+            target.day = target.time ? target.time->day() : calendar.chosenDate();
+        });
     takeChoice.wire();
 
     // Time up: whatever was chosen on the way is dropped, as the close tells the script.

@@ -32,6 +32,12 @@ CommandLine commandLine()
         { { "max" }, "DATE", translated("Invocation", "With --pick: the last day that can be chosen") },
         { { "week-numbers", "show-weeks" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
         { { "text" }, "TEXT", translated("Invocation", "With --pick: show TEXT as a prompt above the calendar") },
+        { { "time" }, "HH:MM",
+            translated("Invocation",
+                "With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, "
+                "by default as %Y%m%dT%H%M"),
+            true },
+        { { "minute-step" }, "N", translated("Invocation", "With --time: Up and Down step the time by N minutes (default 1)") },
         { { "timeout" }, "SECONDS",
             translated("Invocation", "With --pick: close the calendar after SECONDS without printing anything (status 5)") },
         { { "locale" }, "NAME",
@@ -89,7 +95,7 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "day", "month", "year", "format", "min", "max", "week-numbers", "text", "timeout" }) {
+    for (const char* pickOption : { "date", "day", "month", "year", "format", "min", "max", "week-numbers", "text", "timeout", "time" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
@@ -132,6 +138,20 @@ Invocation Invocation::read(int argc, const char* const* argv)
                 filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() }));
         }
     }
+    invocation.withTime = line.isSet("time");
+    if (line.isSet("minute-step") && !invocation.withTime)
+        throw IException(translated("Invocation", "--minute-step goes with --time."));
+    if (line.hasValue("time")) {
+        const std::string text = line.value("time");
+        invocation.time = TimeOfDay::fromText(text);
+        if (!invocation.time)
+            throw IException(filled(translated("Invocation", "--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59."),
+                { quotedForMessage(text) }));
+    }
+    if (line.isSet("minute-step"))
+        invocation.minuteStep = numberOption(line, "minute-step", 1, 12 * 60);
+    if (invocation.withTime && !line.isSet("format"))
+        invocation.format = DateFormats::dayAndTime;
     if (line.isSet("timeout"))
         invocation.timeout = std::chrono::seconds(numberOption(line, "timeout", 1, longestTimeout));
     if (line.isSet("title"))

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/DateValue.h"
-#include "core/TimeOfDay.h"
+#include "core/LocalDateTime.h"
 
 #include <optional>
 
-// What --pick's calendar gave back: the day chosen (nothing when it closed without one), the
-// time with it under --time, and whether --timeout closed it.
+// What --pick's calendar gave back: the day chosen (nothing when it closed without one), with
+// --time the local time confirmed with it (the day is given only with it then), and whether
+// --timeout closed it.
 struct PickResult {
     std::optional<DateValue> day;
-    std::optional<TimeOfDay> time;
+    std::optional<LocalDateTime> time;
     bool timedOut { false };
 };

@@ -105,5 +105,6 @@ int main(int argc, char** argv)
         return exitTimedOut;
     if (!picked.day)
         return exitNoDay;
-    return emit(output, picked.day->formatted(invocation.format) + "\n", translated("main", "the date"));
+    const std::string written = picked.time ? picked.time->formatted(invocation.format) : picked.day->formatted(invocation.format);
+    return emit(output, written + "\n", translated("main", "the date"));
 }

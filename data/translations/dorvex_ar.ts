@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>الأسبوع %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>اكتب الوقت، أو غيّره بمفتاحَي السهم لأعلى ولأسفل بخطوات من %1 دقيقة؛ Enter أو Ctrl+Enter ينهي الاختيار.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>اكتب الوقت بالشكل %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 غير موجود في %2: تنتقل الساعات من %3 مباشرةً إلى %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  انتهت مهلة --timeout قبل اختيار يوم؛ لم يُكتب شيء
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>مع --pick: اختر وقتًا من اليوم أيضًا، بدءًا من HH:MM (أو الآن إن لم يُعطَ)؛ عندها يكتب FORMAT الوقت المحلي، افتراضيًا بالشكل %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>مع --time: مفتاحا السهم لأعلى ولأسفل يغيّران الوقت بخطوات من N دقيقة (الافتراضي 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step يُستخدم مع --time فقط.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 ليس وقتًا من اليوم؛ اكتبه بالشكل HH:MM، من 00:00 إلى 23:59.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>týden %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Zadejte čas, nebo ho posouvejte šipkami nahoru a dolů po %1 min; Enter nebo Ctrl+Enter výběr dokončí.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Zadejte čas jako %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 v den %2 neexistuje: hodiny přeskočí z %3 rovnou na %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Přepínače:
 </source>
         <translation>  5  čas z --timeout vypršel dřív, než byl vybrán den; nic nebylo vypsáno
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>S --pick: vybere i denní dobu, počínaje HH:MM (bez hodnoty od teď); FORMAT pak zapíše místní čas, výchozí je %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>S --time: šipky nahoru a dolů posouvají čas po N minutách (výchozí 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step patří k --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 není denní doba; zapište ji jako HH:MM, od 00:00 do 23:59.</translation>
     </message>
 </context>
 <context>

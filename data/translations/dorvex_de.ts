@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>Woche %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Strg+Eingabe</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Die Uhrzeit eingeben oder mit den Pfeiltasten nach oben und unten in Schritten von %1 Min. ändern; die Eingabetaste oder Strg+Eingabe schließt die Wahl ab.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Geben Sie die Uhrzeit als %1 ein.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 gibt es am %2 nicht: Die Uhren springen von %3 direkt auf %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Optionen:
 </source>
         <translation>  5  die Zeit von --timeout lief ab, bevor ein Tag gewählt wurde; nichts wurde ausgegeben
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Mit --pick: auch eine Uhrzeit wählen, ab HH:MM (ohne Wert ab jetzt); FORMAT schreibt dann die Ortszeit, als Vorgabe %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Mit --time: die Pfeiltasten nach oben und unten ändern die Uhrzeit in Schritten von N Minuten (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step gehört zu --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 ist keine Uhrzeit; schreiben Sie sie als HH:MM, von 00:00 bis 23:59.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>semana %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Escriba la hora o cámbiela con Flecha arriba y Flecha abajo en pasos de %1 min; Intro o Ctrl+Intro termina la elección.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Escriba la hora como %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 no existe el %2: los relojes pasan de %3 directamente a %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Opciones:
 </source>
         <translation>  5  el tiempo de --timeout se agotó antes de elegir un día; no se escribió nada
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Con --pick: elegir también una hora, desde HH:MM (sin valor, desde ahora); FORMAT escribe entonces la hora local, por omisión %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Con --time: Flecha arriba y Flecha abajo cambian la hora de N en N minutos (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step va con --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 no es una hora del día; escríbala como HH:MM, de 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

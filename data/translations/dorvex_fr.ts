@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>semaine %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Entrée</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Tapez l&apos;heure, ou changez-la avec les flèches haut et bas par pas de %1 min ; Entrée ou Ctrl+Entrée termine le choix.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Tapez l&apos;heure sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 n&apos;existe pas le %2 : les horloges passent directement de %3 à %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options :
 </source>
         <translation>  5  le délai de --timeout a expiré avant qu&apos;un jour soit choisi ; rien n&apos;a été écrit
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Avec --pick : choisir aussi une heure, à partir de HH:MM (sans valeur, de maintenant) ; FORMAT écrit alors l&apos;heure locale, par défaut %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Avec --time : les flèches haut et bas changent l&apos;heure par pas de N minutes (1 par défaut)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step va avec --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 n&apos;est pas une heure de la journée ; écrivez-la sous la forme HH:MM, de 00:00 à 23:59.</translation>
     </message>
 </context>
 <context>

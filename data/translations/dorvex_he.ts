@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>שבוע %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>יש להקליד את השעה, או לשנות אותה בחיצים למעלה ולמטה בצעדים של %1 דק׳; Enter או Ctrl+Enter מסיימים את הבחירה.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>יש להקליד שעה בצורה %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 אינה קיימת ב־%2: השעונים עוברים מ־%3 ישר ל־%4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  הזמן של --timeout תם לפני שנבחר יום; דבר לא נכתב
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>עם --pick: בחירה גם של שעה ביום, החל מ־HH:MM (בלי ערך, מעכשיו); FORMAT כותב אז את הזמן המקומי, כברירת מחדל %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>עם --time: החיצים למעלה ולמטה משנים את השעה בצעדים של N דקות (ברירת מחדל 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step הולך עם --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 אינו שעה ביום; יש לכתוב אותה בצורה HH:MM, מ־00:00 עד 23:59.</translation>
     </message>
 </context>
 <context>

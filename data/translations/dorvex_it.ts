@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>settimana %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Invio</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Digitare l&apos;ora, o cambiarla con Freccia su e Freccia giù a passi di %1 min; Invio o Ctrl+Invio conclude la scelta.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Digitare l&apos;ora come %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 non esiste il %2: gli orologi passano da %3 direttamente a %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Opzioni:
 </source>
         <translation>  5  il tempo di --timeout è scaduto prima della scelta di un giorno; non è stato scritto nulla
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Con --pick: sceglie anche un&apos;ora del giorno, da HH:MM (senza valore, da adesso); FORMAT scrive allora l&apos;ora locale, per impostazione predefinita %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Con --time: Freccia su e Freccia giù cambiano l&apos;ora a passi di N minuti (predefinito 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step va usato con --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 non è un&apos;ora del giorno; scriverla come HH:MM, da 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

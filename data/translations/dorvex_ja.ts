@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>第%1週</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>時刻を入力するか、上下の矢印キーで %1 分ずつ変えます。Enter または Ctrl+Enter で選択を終えます。</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>時刻は %1 のように入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2 に %1 はありません。時計は %3 から %4 に直接進みます。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  日が選ばれる前に --timeout の時間が切れた。何も出力されていない
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>--pick 使用時: 時刻も選ぶ。HH:MM から始める (指定しなければ現在時刻)。FORMAT は現地時刻を書く (既定は %Y%m%dT%H%M)</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>--time 使用時: 上下の矢印キーで時刻を N 分ずつ変える (既定は 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step は --time と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 は時刻ではありません。00:00 から 23:59 までの HH:MM で書いてください。</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>%1주차</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>시각을 입력하거나 위아래 화살표 키로 %1분씩 바꿉니다. Enter 또는 Ctrl+Enter를 누르면 선택이 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>시각을 %1처럼 입력하세요.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2에는 %1이(가) 없습니다. 시계가 %3에서 바로 %4(으)로 넘어갑니다.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  날을 고르기 전에 --timeout 시간이 다 됨. 아무것도 출력되지 않음
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>--pick과 함께: 시각도 고르기. HH:MM에서 시작(없으면 지금). 이때 FORMAT은 현지 시각을 쓰며 기본값은 %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>--time과 함께: 위아래 화살표 키로 시각을 N분씩 바꾸기(기본값 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step은(는) --time과 함께 씁니다.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1은(는) 시각이 아닙니다. 00:00부터 23:59까지의 HH:MM 형식으로 쓰세요.</translation>
     </message>
 </context>
 <context>

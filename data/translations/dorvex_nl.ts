@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>week %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Typ de tijd, of verander hem met pijl-omhoog en pijl-omlaag in stappen van %1 min; Enter of Ctrl+Enter rondt de keuze af.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Typ de tijd als %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 bestaat niet op %2: de klokken springen van %3 meteen naar %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Opties:
 </source>
         <translation>  5  de tijd van --timeout was om voordat een dag gekozen werd; er is niets geschreven
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Met --pick: ook een tijd kiezen, vanaf HH:MM (zonder waarde vanaf nu); FORMAT schrijft dan de lokale tijd, standaard als %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Met --time: pijl-omhoog en pijl-omlaag veranderen de tijd in stappen van N minuten (standaard 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step hoort bij --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 is geen tijd van de dag; schrijf hem als HH:MM, van 00:00 tot en met 23:59.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>tydzień %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Wpisz godzinę albo zmieniaj ją strzałkami w górę i w dół co %1 min; Enter lub Ctrl+Enter kończy wybór.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Wpisz godzinę jako %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 nie istnieje w dniu %2: zegary przeskakują z %3 od razu na %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Opcje:
 </source>
         <translation>  5  czas z --timeout minął, zanim wybrano dzień; niczego nie wypisano
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Z --pick: wybiera też godzinę, od HH:MM (bez wartości od teraz); FORMAT zapisuje wtedy czas lokalny, domyślnie jako %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Z --time: strzałki w górę i w dół zmieniają godzinę co N minut (domyślnie 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step działa tylko z --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 nie jest godziną; zapisz ją jako HH:MM, od 00:00 do 23:59.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>semana %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Digite a hora ou mude-a com as setas para cima e para baixo em passos de %1 min; Enter ou Ctrl+Enter conclui a escolha.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Digite a hora como %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 não existe em %2: os relógios passam de %3 direto para %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Opções:
 </source>
         <translation>  5  o tempo de --timeout acabou antes de um dia ser escolhido; nada foi escrito
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Com --pick: escolhe também uma hora do dia, a partir de HH:MM (sem valor, de agora); FORMAT então escreve a hora local, por padrão como %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Com --time: as setas para cima e para baixo mudam a hora de N em N minutos (padrão 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step vai com --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 não é uma hora do dia; escreva-a como HH:MM, de 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>неделя %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Введите время или меняйте его стрелками вверх и вниз с шагом %1 мин; Enter или Ctrl+Enter завершает выбор.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Введите время в виде %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 не существует %2: часы переводятся с %3 сразу на %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  время --timeout истекло до выбора дня; ничего не выведено
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>С --pick: выбрать ещё и время суток, начиная с HH:MM (без значения — с текущего); FORMAT тогда пишет местное время, по умолчанию как %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>С --time: стрелки вверх и вниз меняют время с шагом N минут (по умолчанию 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step используется вместе с --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 — не время суток; запишите его как HH:MM, от 00:00 до 23:59.</translation>
     </message>
 </context>
 <context>

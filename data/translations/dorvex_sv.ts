@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>vecka %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Skriv tiden, eller stega den med uppåtpil och nedåtpil %1 min i taget; Enter eller Ctrl+Enter avslutar valet.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Skriv tiden som %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 finns inte den %2: klockorna går från %3 direkt till %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Flaggor:
 </source>
         <translation>  5  tiden för --timeout tog slut innan en dag valdes; inget skrevs ut
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Med --pick: välj även en tid på dygnet, från HH:MM (utan värde från nu); FORMAT skriver då den lokala tiden, som standard som %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Med --time: uppåtpil och nedåtpil stegar tiden N minuter i taget (standard 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step hör till --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 är ingen tid på dygnet; skriv den som HH:MM, från 00:00 till 23:59.</translation>
     </message>
 </context>
 <context>

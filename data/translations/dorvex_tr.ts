@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>%1. hafta</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Saati yazın ya da yukarı ve aşağı ok tuşlarıyla %1 dk adımlarla değiştirin; Enter veya Ctrl+Enter seçimi bitirir.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Saati %1 biçiminde yazın.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2 tarihinde %1 yok: saatler %3 saatinden doğrudan %4 saatine geçer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Seçenekler:
 </source>
         <translation>  5  bir gün seçilmeden --timeout süresi doldu; hiçbir şey yazılmadı
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>--pick ile: günün saatini de seç, HH:MM&apos;den başlayarak (verilmezse şimdiden); FORMAT bu durumda yerel saati yazar, varsayılan %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>--time ile: yukarı ve aşağı ok tuşları saati N dakikalık adımlarla değiştirir (varsayılan 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step, --time ile kullanılır.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 bir saat değil; 00:00 ile 23:59 arasında HH:MM olarak yazın.</translation>
     </message>
 </context>
 <context>

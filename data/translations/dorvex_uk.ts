@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>тиждень %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Введіть час або змінюйте його стрілками вгору та вниз із кроком %1 хв; Enter або Ctrl+Enter завершує вибір.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Введіть час у вигляді %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 не існує %2: годинники переводять із %3 одразу на %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  час --timeout сплив до вибору дня; нічого не виведено
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>З --pick: вибрати ще й час доби, починаючи з HH:MM (без значення — з поточного); FORMAT тоді пише місцевий час, типово як %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>З --time: стрілки вгору та вниз змінюють час із кроком N хвилин (типово 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step використовується разом із --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 — не час доби; запишіть його як HH:MM, від 00:00 до 23:59.</translation>
     </message>
 </context>
 <context>

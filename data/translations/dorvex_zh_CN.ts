@@ -117,6 +117,30 @@
         <source>week %1</source>
         <translation>第 %1 周</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>输入时间，或用上、下箭头键以 %1 分钟为步长调整；Enter 或 Ctrl+Enter 结束选择。</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>请按 %1 的格式输入时间。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2 没有 %1：时钟从 %3 直接跳到 %4。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +362,22 @@ Options:
 </source>
         <translation>  5  在选定日期之前 --timeout 的时间已到；未输出任何内容
 </translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>与 --pick 一起使用：同时选择一天中的时间，从 HH:MM 开始（未给出时为现在）；此时 FORMAT 写出本地时间，默认为 %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>与 --time 一起使用：上、下箭头键以 N 分钟为步长调整时间（默认 1）</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step 须与 --time 一起使用。</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 不是一天中的时间；请写成 HH:MM，范围 00:00 到 23:59。</translation>
     </message>
 </context>
 <context>

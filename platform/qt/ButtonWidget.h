@@ -91,6 +91,11 @@ protected:
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // Ctrl+Enter is the window's: it ends a choice, whichever button has the focus.
+            if (event->modifiers() & Qt::ControlModifier) {
+                event->ignore();
+                return;
+            }
             click();
             return;
         case Qt::Key_Left:
