@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -93,17 +94,21 @@ void CommandLine::parse(int argc, const char* const* argv)
     m_set.clear();
     m_values.clear();
     QStringList arguments;
-    std::vector<std::pair<std::string, std::string>> optionalValues;
+    std::vector<std::pair<std::string, std::optional<std::string>>> optionalValues; // in order, with or without
     bool optionsEnd = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view argument = argv[i];
         optionsEnd = optionsEnd || argument == "--";
         const Spelled parts = partsOf(argument);
         const Option* own = i > 0 && !optionsEnd && parts.dashes > 0 ? ownOption(parts.name) : nullptr;
-        if (own && own->valueOptional && parts.equals < argument.size()) {
-            optionalValues.emplace_back(own->names.front(), std::string(argument.substr(parts.equals + 1)));
-            arguments << fromBytes(std::string(argument.substr(0, parts.equals)).c_str());
-            continue;
+        if (own && own->valueOptional) {
+            if (parts.equals == argument.size()) {
+                optionalValues.emplace_back(own->names.front(), std::nullopt);
+            } else {
+                optionalValues.emplace_back(own->names.front(), std::string(argument.substr(parts.equals + 1)));
+                arguments << fromBytes(std::string(argument.substr(0, parts.equals)).c_str());
+                continue;
+            }
         }
         arguments << fromBytes(argv[i]);
     }
@@ -136,10 +141,11 @@ void CommandLine::parse(int argc, const char* const* argv)
         if (!option.valueName.empty() && !option.valueOptional)
             m_values.emplace_back(option.names.front(), toBytes(parser.value(name)));
     }
-    // The last one counts, as the parser takes the last of any other.
+    // The last one counts, with its value or without, as the parser takes the last of any other.
     for (auto& [name, value] : optionalValues) {
         std::erase_if(m_values, [&](const auto& entry) { return entry.first == name; });
-        m_values.emplace_back(name, std::move(value));
+        if (value)
+            m_values.emplace_back(name, std::move(*value));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/DateFormats.h"
 #include "platform/Application.h"
 #include "platform/IFrameWindow.h"
 #include "shell/DatePick.h"
@@ -95,6 +96,35 @@ TEST(DatePick, ATimeoutClosesTheCalendarWithNoDay)
     const PickRun chosen(invocation, [](QWidget&) { pressFocused(Qt::Key_Return); });
     EXPECT_FALSE(chosen.result.timedOut);
     EXPECT_EQ(chosen.picked, DateValue(12, 16, 2026));
+}
+
+// With a time, the day comes back only with the time confirmed, and FORMAT writes both.
+TEST(DatePick, WithATimeTheDayComesBackOnlyWithItsTime)
+{
+    const FixedToday today(2026, 12, 16);
+    Invocation invocation = opening(DateValue(12, 16, 2026));
+    invocation.withTime = true;
+    invocation.time = TimeOfDay(9, 0);
+    invocation.minuteStep = 30;
+    const PickRun pick(invocation, [](QWidget&) {
+        pressFocused(Qt::Key_Right);
+        pressFocused(Qt::Key_Right);
+        pressFocused(Qt::Key_Return); // the 18th, and the keyboard goes to the time
+        EXPECT_EQ(focusedName(), "Time");
+        pressFocused(Qt::Key_Down);
+        pressFocused(Qt::Key_Return);
+    });
+    EXPECT_EQ(pick.picked, DateValue(12, 18, 2026));
+    ASSERT_TRUE(pick.result.time);
+    EXPECT_EQ(pick.result.time->formatted(DateFormats::dayAndTime), "20261218T0830");
+    EXPECT_EQ(pick.result.time->formatted("%s %I:%M %p"), "1797582600 08:30 AM");
+
+    const PickRun escaped(invocation, [](QWidget&) {
+        pressFocused(Qt::Key_Return); // a day pressed, then no time confirmed
+        pressFocused(Qt::Key_Escape);
+    });
+    EXPECT_EQ(escaped.picked, std::nullopt) << "a day alone is no choice";
+    EXPECT_FALSE(escaped.result.time);
 }
 
 TEST(DatePick, ATitleReplacesTheCalendarsOwn)

@@ -264,12 +264,60 @@ TEST(Invocation, OtherCalendarsCommandLinesMeanWhatTheySaidThere)
     }
 }
 
+TEST(Invocation, ATimeOfDayComesWithOrWithoutItsValueAndChangesTheDefaultFormat)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<TimeOfDay> time;
+        int minuteStep;
+        std::string_view format;
+    } cases[] = {
+        { { "--pick", "--time" }, std::nullopt, 1, DateFormats::dayAndTime },
+        { { "--pick", "--time=07:45" }, TimeOfDay(7, 45), 1, DateFormats::dayAndTime },
+        { { "--pick", "--time=9:05", "--minute-step", "15" }, TimeOfDay(9, 5), 15, DateFormats::dayAndTime },
+        { { "--calendar", "--time=23:59", "--date-format=%F %R %Z" }, TimeOfDay(23, 59), 1, "%F %R %Z" },
+        { { "--time=10:00", "--pick", "--time" }, std::nullopt, 1, DateFormats::dayAndTime }, // the last one counts
+        { { "--time", "--time=10:00", "--pick" }, TimeOfDay(10, 0), 1, DateFormats::dayAndTime },
+    };
+    for (const auto& c : cases) {
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Invocation>(read)) << std::get<std::string>(read);
+        const Invocation& invocation = std::get<Invocation>(read);
+        EXPECT_TRUE(invocation.withTime);
+        EXPECT_EQ(invocation.time, c.time);
+        EXPECT_EQ(invocation.minuteStep, c.minuteStep);
+        EXPECT_EQ(invocation.format, c.format);
+        EXPECT_EQ(invocation.toolkitArguments, std::vector<std::string> { "dorvex" });
+    }
+    EXPECT_FALSE(std::get<Invocation>(readArguments({ "--pick" })).withTime);
+
+    const struct {
+        std::vector<const char*> arguments;
+        const char* said;
+    } refused[] = {
+        { { "--pick", "--time=24:00" }, "--time '24:00' is no time of day; write it as HH:MM, from 00:00 to 23:59." },
+        { { "--pick", "--time=7.45" }, "--time '7.45'" },
+        { { "--pick", "--time=" }, "--time ''" },
+        // An optional value is joined by '=': a word after it is an argument of its own.
+        { { "--pick", "--time", "07:45" }, "Unexpected argument '07:45'." },
+        { { "--pick", "--minute-step", "15" }, "--minute-step goes with --time." },
+        { { "--pick", "--time", "--minute-step", "0" }, "--minute-step '0' is no whole number from 1 to 720." },
+        { { "--time" }, "--time goes with --pick." },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.said);
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_NE(std::get<std::string>(read).find(c.said), std::string::npos) << std::get<std::string>(read);
+    }
+}
+
 TEST(Invocation, HelpListsEveryOptionAndVersionNamesTheProgram)
 {
     const std::string usage = Invocation::usage();
     for (const char* option : { "--pick, --calendar", "--date DATE", "--day N", "--month N", "--year N",
              "--format, --date-format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--week-numbers, --show-weeks",
-             "--timeout SECONDS", "--help", "--version", "-platform", "  3  ", "  5  " })
+             "--time[=HH:MM]", "--minute-step N", "--timeout SECONDS", "--help", "--version", "-platform", "  3  ", "  5  " })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     // Taken for other calendars' scripts, and meaning nothing here: not offered.
     for (const char* ignored : { "--width", "--height", "--modal", "--window-icon" })
