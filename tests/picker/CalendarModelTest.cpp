@@ -27,11 +27,12 @@ struct Setting {
     bool ranged; // --min 2026-11-10 --max 2027-03-15
     std::chrono::weekday firstDay;
     bool rightToLeft;
+    bool withTime { false }; // --time=09:00 --minute-step 15
 };
 
 void PrintTo(const Setting& setting, std::ostream* out)
 {
-    *out << setting.locale << (setting.ranged ? " ranged" : " whole");
+    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << (setting.withTime ? " with a time" : "");
 }
 
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
@@ -40,10 +41,10 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 // starts on, so the far years open without a thousand steps.
 class Picker {
 public:
-    Picker(DateValue start, const DateRange& range)
+    Picker(DateValue start, const DateRange& range, bool withTime = false)
         : m_today(start.year(), start.month(), start.day())
         , m_open(range.clamp(start), range)
-        , m_rule(m_open.calendar(), range)
+        , m_rule((withTime ? m_open.calendar().chooseTime(TimeOfDay(9, 0), 15) : m_open.calendar()), range)
     {
     }
 
@@ -90,12 +91,12 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range);
+        picker = std::make_unique<Picker>(start, range, setting.withTime);
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
     for (int step = 0; step < inputCount; ++step) {
-        const CalendarInput input = CalendarInput::drawn(pick);
+        const CalendarInput input = setting.withTime ? CalendarInput::drawnWithTime(pick) : CalendarInput::drawn(pick);
         history.push_back(input.describe());
         if (const auto broken = picker->step(input)) {
             std::string text = "seed " + std::to_string(seed) + ", input " + std::to_string(step + 1) + ": " + *broken
@@ -194,9 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
     testing::Values(Setting { "en_US", false, Sunday, false }, Setting { "en_US", true, Sunday, false },
         Setting { "de_DE", false, Monday, false }, Setting { "de_DE", true, Monday, false },
         Setting { "he_IL", false, Sunday, true }, Setting { "he_IL", true, Sunday, true },
-        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true }),
+        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true },
+        Setting { "en_US", false, Sunday, false, true }, Setting { "de_DE", true, Monday, false, true },
+        Setting { "he_IL", true, Sunday, true, true }),
     [](const testing::TestParamInfo<Setting>& info) {
-        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole");
+        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + (info.param.withTime ? "_time" : "");
     });
 
 } // namespace

@@ -21,6 +21,9 @@ class CalendarDriver;
 //   under it is the platform's choice (Qt on X11 hands it on, other desktops drop it), so it
 //   chooses the date the cell showed, or nothing, and never another date.
 // - No other input chooses anything, and a choice closes the window.
+// - With a time of day, a day chosen leaves the window open instead; only a confirmation
+//   (Ctrl+Enter, Done, or Enter in the time's field) takes a time, with the day chosen last
+//   (the one the calendar opened on before any), and closes the window.
 // - While the window is open, the keyboard never rests on a blank, disabled or out-of-range
 //   day, and the labels that are not hidden name the month and the year the grid lays out;
 //   the year's label is hidden exactly while the year's field is open.
@@ -48,6 +51,10 @@ private:
 
     DateRange m_range;
     Recorder m_watch;
+    bool m_withTime { false };
+    DateValue m_timeDay { 1, 1, 2000 };
+    bool m_confirming { false };
+    std::vector<DateValue> m_timeChoices;
     std::vector<std::optional<DateValue>> m_choices;
     Outcome m_outcome { Outcome::nothing };
     std::optional<DateValue> m_shown; // what the pressed cell showed
