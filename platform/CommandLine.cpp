@@ -142,10 +142,10 @@ void CommandLine::parse(int argc, const char* const* argv)
             m_values.emplace_back(option.names.front(), toBytes(parser.value(name)));
     }
     // The last one counts, with its value or without, as the parser takes the last of any other.
-    for (auto& [name, value] : optionalValues) {
-        std::erase_if(m_values, [&](const auto& entry) { return entry.first == name; });
-        if (value)
-            m_values.emplace_back(name, std::move(*value));
+    for (auto& given : optionalValues) {
+        std::erase_if(m_values, [&given](const auto& entry) { return entry.first == given.first; });
+        if (given.second)
+            m_values.emplace_back(given.first, std::move(*given.second));
     }
 }
 

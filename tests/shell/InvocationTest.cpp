@@ -101,6 +101,8 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         { { "--locale", "xx_YY" }, "xx_YY" },
         { { "--locale", "/usr/lib/locale/C.utf8" }, "/usr/lib/locale/C.utf8" }, // a path is no name
         { { "--pick", "--locale", "de\x1b[31m" }, "\\x1B" },
+        { { "--pick", "--locale", "aa.\x14" }, "\\x14" }, // a codeset of control characters
+
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
