@@ -37,7 +37,10 @@ public:
         : m_open(shown)
     {
         m_open.calendar().chooseTime(start, minuteStep);
-        m_watch.onEvent = [this](const INotificationEvent&) {
+        // Its deletion is heard too, once the calendar is no longer one.
+        m_watch.onEvent = [this](const INotificationEvent& event) {
+            if (event.notificationId() != Calendar::CalTimeChosen)
+                return;
             if (const auto chosen = m_open.calendar().chosenTime())
                 taken.push_back(chosen->formatted("%F %H:%M %Z"));
         };

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -86,7 +87,9 @@ TEST(DatePick, ATimeoutClosesTheCalendarWithNoDay)
     bool closedByItself = false;
     const PickRun pick(invocation, [&closedByItself](QWidget& window) {
         pressFocused(Qt::Key_Right); // the user looks on, but chooses nothing
-        closedByItself = QTest::qWaitFor([&window] { return !window.isVisible(); }, 5000);
+        // The calendar deletes itself once closed.
+        const QPointer<QWidget> shown(&window);
+        closedByItself = QTest::qWaitFor([&shown] { return !shown || !shown->isVisible(); }, 5000);
     });
     EXPECT_TRUE(closedByItself) << "the calendar should close within 5 s of a 1 s timeout";
     EXPECT_TRUE(pick.result.timedOut);
