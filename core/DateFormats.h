@@ -10,6 +10,8 @@ inline constexpr std::string_view isoDate = "%Y-%m-%d";
 // Eight digits, "20150209": --pick's output unless --format says otherwise, and the main
 // window's YYYYMMDD field.
 inline constexpr std::string_view eightDigits = "%Y%m%d";
+// A day and its time of day, "20150209T1430": --pick's output with --time unless --format says otherwise.
+inline constexpr std::string_view dayAndTime = "%Y%m%dT%H%M";
 // The calendar's own short date, "02-09-15": the main window's MM-DD-YY field and the title.
 inline constexpr std::string_view shortDate = "%m-%d-%y";
 // A month as a message names it, "2015-02".

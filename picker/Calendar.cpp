@@ -12,6 +12,7 @@
 #include "picker/MonthChooser.h"
 #include "picker/PickSelection.h"
 #include "picker/RangeLimits.h"
+#include "picker/TimeRow.h"
 #include "picker/TodayMark.h"
 #include "picker/WeekNumberColumn.h"
 #include "picker/YearChooser.h"
@@ -112,6 +113,7 @@ Calendar::~Calendar()
     stopWatchingAll();
     // The collaborators watch and point into the controls: they go first.
     m_selection.reset();
+    m_timeRow.reset();
     m_prompt.reset();
     m_weekNumbers.reset();
     m_yearChooser.reset();
@@ -197,6 +199,25 @@ Calendar& Calendar::setPrompt(const std::string& text)
     return *this;
 }
 
+Calendar& Calendar::chooseTime(TimeOfDay start, int minuteStep)
+{
+    if (m_timeRow)
+        return *this;
+    m_geometry.showTimeRow();
+    m_timeRow = std::make_unique<TimeRow>(*this, start, minuteStep, [this] {
+        signal(CalTimeChosen);
+        close();
+    });
+    leaveControlEnterToWindow();
+    placeControls();
+    return *this;
+}
+
+std::optional<LocalDateTime> Calendar::chosenTime() const
+{
+    return m_timeRow ? m_timeRow->chosen() : std::nullopt;
+}
+
 void Calendar::placeControls()
 {
     // The prompt's lines depend on the width it wraps to, its height on the screen's room.
@@ -247,6 +268,9 @@ bool Calendar::keyPressed(const KeyPress& key)
         (ownerFrame ? *ownerFrame : static_cast<IFrameWindow&>(*this)).close();
         return true;
     }
+    // Ctrl+Enter ends a choice with a time wherever the keyboard is.
+    if (m_timeRow && m_timeRow->keyPressed(key))
+        return true;
     // An open entry or field takes every key it leaves; closed, each opens by its own.
     if (m_dateEntry->keyPressed(key) || m_yearChooser->keyPressed(key) || m_monthChooser->keyPressed(key)) {
         followFocus();
@@ -285,13 +309,18 @@ Calendar& Calendar::setSelectionMode(DaySelection::Mode mode)
             signal(CalDaysChosen);
             close();
         });
+    leaveControlEnterToWindow();
+    placeControls();
+    return *this;
+}
+
+void Calendar::leaveControlEnterToWindow()
+{
     // Ctrl+Enter is "Done" wherever the keyboard is, and never a press of a day.
     for (PushButton* day : m_controls.dayButtons())
         day->setLeavesControlEnter(true);
     for (PictureButton* arrow : m_controls.arrows())
         arrow->setLeavesControlEnter(true);
-    placeControls();
-    return *this;
 }
 
 std::vector<DateValue> Calendar::chosenDays() const
@@ -310,14 +339,19 @@ std::string Calendar::spokenSelection(DateValue day) const
 
 void Calendar::dayTaken()
 {
-    if (!m_selection) {
+    if (!m_selection && !m_timeRow) {
         close();
         return;
     }
+    // The same day pressed again, in this month or another, is a press again.
     m_calSelect->forgetDay();
     const std::optional<DateValue> day = chosenDate();
     // The controller stands on the day it took; the month's steps count from its first.
     m_calCtrl->firstOfMonth();
-    if (day)
+    if (!day)
+        return;
+    if (m_timeRow)
+        m_timeRow->dayChosen(*day);
+    else
         m_selection->pressed(*day);
 }

@@ -5,6 +5,8 @@
 #include "core/DateRange.h"
 #include "core/DateValue.h"
 #include "core/IObserver.h"
+#include "core/LocalDateTime.h"
+#include "core/TimeOfDay.h"
 #include "core/NotificationId.h"
 #include "parts/OwnedParts.h"
 #include "picker/CalendarControls.h"
@@ -39,6 +41,7 @@ class PushButton;
 class RangeLimits;
 class ScrollPane;
 class StaticText;
+class TimeRow;
 class TodayMark;
 class WeekNumberColumn;
 class YearChooser;
@@ -70,6 +73,8 @@ public:
     static const NotificationId CalyyyymmddString;
     // A pick of a range or a set is complete: its days are in chosenDays().
     static const NotificationId CalDaysChosen;
+    // With a time of day: the day and the time have been confirmed, just before the window closes.
+    static const NotificationId CalTimeChosen;
 
     static IRectangle defaultFramingSpec();
     static std::string defaultTitle() { return "Calendar"; }
@@ -110,6 +115,14 @@ public:
     // Whether `day` lies within the range but a rule closes it.
     bool isUnavailable(DateValue day) const;
     const MarkedDays& markedDays() const { return *m_marks; }
+    // A time of day is chosen with the day, in a row below the calendar that the window grows
+    // by (TimeRow), from `start` and by steps of `minuteStep` minutes: a pressed day no longer
+    // closes the window, one confirmation of both does, after CalTimeChosen.
+    Calendar& chooseTime(TimeOfDay start, int minuteStep);
+    // The time's row; null without one.
+    TimeRow* timeRow() const { return m_timeRow.get(); }
+    // The day and the time confirmed; none until then.
+    std::optional<LocalDateTime> chosenTime() const;
 
     // The chosen date, "MM-DD-YY" and "YYYYMMDD"; empty until a day is chosen. They announce
     // their changes as CalDateString and CalyyyymmddString.
@@ -132,6 +145,7 @@ public:
     std::string spokenSelection(DateValue day) const;
     // The controller has taken a pressed day: alone, it closes the window.
     void dayTaken();
+    void leaveControlEnterToWindow();
 
     // The parts, for the wiring and tests.
     CalCtrl& calCtrl() const { return *m_calCtrl; }
@@ -220,4 +234,5 @@ private:
     std::unique_ptr<CalendarPrompt> m_prompt;
     std::unique_ptr<PickSelection> m_selection;
     std::unique_ptr<MarkedDays> m_marks;
+    std::unique_ptr<TimeRow> m_timeRow;
 };

@@ -26,7 +26,8 @@ IRectangle CalendarGeometry::rectOf(unsigned long id) const
 IRectangle CalendarGeometry::designedRectOf(unsigned long id) const
 {
     const IRectangle designed = Layout::designedRect(id);
-    const int up = m_selectionRow && !Layout::inSelectionRow(id) ? Layout::selectionRowHeight : 0;
+    const int up = (m_selectionRow && !Layout::inSelectionRow(id) ? Layout::selectionRowHeight : 0)
+        + (m_timeRow && !Layout::inTimeRow(id) ? Layout::timeRowHeight : 0);
     if (!m_weekColumn || Layout::inWeekColumn(id))
         return IRectangle(IPoint { designed.minimum().x, designed.minimum().y + up }, ISize { designed.width(), designed.height() });
     return IRectangle(IPoint { designed.minimum().x + Layout::weekColumnWidth, designed.minimum().y + up },
@@ -58,6 +59,8 @@ ISize CalendarGeometry::designedCalendarSize() const
         size.width += Layout::weekColumnWidth;
     if (m_selectionRow)
         size.height += Layout::selectionRowHeight;
+    if (m_timeRow)
+        size.height += Layout::timeRowHeight;
     return size;
 }
 
@@ -84,6 +87,7 @@ const SpacingSqueeze& CalendarGeometry::squeeze() const
 {
     const int promptHeight = m_promptHeight > 0 ? shownPromptHeight() : 0;
     if (m_squeezed && m_squeezed->weekColumn == m_weekColumn && m_squeezed->selectionRow == m_selectionRow
+        && m_squeezed->timeRow == m_timeRow
         && m_squeezed->promptHeight == promptHeight)
         return m_squeezed->squeeze;
     // The prompt's shown lines are texts too: the calendar's spacing gives way to them.
@@ -107,18 +111,16 @@ const SpacingSqueeze& CalendarGeometry::squeeze() const
             bool inColumn = false;
             for (int row = 1; row <= MonthGrid::rowCount; ++row)
                 inColumn = inColumn || text.place == Layout::weekNumberRect(row);
-            if (!m_weekColumn) {
-                if (!inColumn)
-                    placed.push_back(text);
-            } else if (inColumn) {
-                placed.push_back(text);
-            } else {
-                const IPoint corner { text.place.minimum().x + Layout::weekColumnWidth, text.place.minimum().y };
-                placed.push_back({ IRectangle(corner, ISize { text.place.width(), text.place.height() }), text.need });
-            }
+            if (inColumn && !m_weekColumn)
+                continue;
+            // Every measured text lies above the time's row.
+            const int right = m_weekColumn && !inColumn ? Layout::weekColumnWidth : 0;
+            const int up = m_timeRow ? Layout::timeRowHeight : 0;
+            const IPoint corner { text.place.minimum().x + right, text.place.minimum().y + up };
+            placed.push_back({ IRectangle(corner, ISize { text.place.width(), text.place.height() }), text.need });
         }
         squeeze = SpacingSqueeze(m_scale, designed, room, placed);
     }
-    m_squeezed = Squeezed { m_weekColumn, m_selectionRow, promptHeight, squeeze };
+    m_squeezed = Squeezed { m_weekColumn, m_selectionRow, m_timeRow, promptHeight, squeeze };
     return m_squeezed->squeeze;
 }

@@ -37,6 +37,8 @@ public:
     bool hasWeekColumn() const { return m_weekColumn; }
     // A row below the year for a set's count line and "Done": the rest moves up by it.
     void showSelectionRow() { m_selectionRow = true; }
+    // A row for the time of day below the year: everything else moves up by it.
+    void showTimeRow() { m_timeRow = true; }
     // The width a prompt wraps to, and the height its lines take there (0 for none).
     int promptWidth() const;
     void setPromptHeight(int height) { m_promptHeight = height; }
@@ -59,6 +61,7 @@ private:
     ISize m_designedClient;
     bool m_weekColumn { false };
     bool m_selectionRow { false };
+    bool m_timeRow { false };
     int m_promptHeight { 0 };
     int m_clientRoom { 0 };
 
@@ -69,6 +72,7 @@ private:
     struct Squeezed {
         bool weekColumn;
         bool selectionRow;
+        bool timeRow;
         int promptHeight;
         SpacingSqueeze squeeze;
     };

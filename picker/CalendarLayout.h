@@ -107,6 +107,12 @@ constexpr int promptLeastHeight = 30;
 constexpr int selectionRowHeight = 32;
 constexpr IRectangle countLine { 8, 6, 190, 21 };
 constexpr IRectangle doneButton { 207, 4, 80, 26 };
+// With a time of day, a row below the year: the time's field and the Done button, and under
+// them three lines at most that say what will be printed, or why the time cannot be.
+constexpr int timeRowHeight = 82;
+constexpr IRectangle timeField { 8, 52, 90, 26 };
+constexpr IRectangle timeDoneButton { 205, 52, 82, 26 };
+constexpr IRectangle timeMessage { 4, 2, 287, 46 };
 
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
@@ -125,6 +131,9 @@ enum IdOffset : unsigned long {
     promptTextId, // the prompt's lines, within the prompt
     countLineId, // with a set of days: how many are chosen, and "Done"
     doneButtonId,
+    timeFieldId, // with a time of day: the time, its "Done" and what will be printed
+    timeDoneButtonId,
+    timeMessageId,
 };
 
 // The rectangle each control is designed at, by its id offset, the late ones too; the
@@ -149,6 +158,9 @@ constexpr IRectangle designedRect(unsigned long id)
     case yearFieldId: return yearField;
     case countLineId: return countLine;
     case doneButtonId: return doneButton;
+    case timeFieldId: return timeField;
+    case timeDoneButtonId: return timeDoneButton;
+    case timeMessageId: return timeMessage;
     default: return {};
     }
 }
@@ -177,6 +189,9 @@ inline std::string controlName(unsigned long id)
     case promptTextId: return "promptText";
     case countLineId: return "countLine";
     case doneButtonId: return "done";
+    case timeFieldId: return "timeField";
+    case timeDoneButtonId: return "timeDone";
+    case timeMessageId: return "timeMessage";
     default: return "control" + std::to_string(id);
     }
 }
@@ -184,4 +199,6 @@ inline std::string controlName(unsigned long id)
 constexpr bool inSelectionRow(unsigned long id) { return id == countLineId || id == doneButtonId; }
 // Whether the control lies in the week numbers' column rather than right of it.
 constexpr bool inWeekColumn(unsigned long id) { return id >= firstWeekNumberId && id < promptId; }
+// Whether the control lies in the time's row rather than above it.
+constexpr bool inTimeRow(unsigned long id) { return id >= timeFieldId && id <= timeMessageId; }
 } // namespace CalendarLayout

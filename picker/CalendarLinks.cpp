@@ -112,7 +112,7 @@ void CalendarLinks::makeDayPressLinks()
             m_calSelect, &PushButton::text, [](CalSelect& s, const std::string& day) { s.setCalSelectedDay(day); });
     }
     // 110, 111: the chosen day goes to the controller, and only then the window takes it
-    // (alone, it closes).
+    // (alone, it closes; with a range, a set or a time of day, it stays open).
     m_parts.link<ArgumentConnection<CalSelect, CalCtrl>>(m_calSelect, CalSelect::calSelectedDayId, m_calCtrl,
         &CalSelect::calSelectedDay, [](CalCtrl& c, const std::string& day) { c.setSelectedDay(day); });
     m_parts.link<EventConnection<Calendar>>(m_calSelect, CalSelect::calSelectedDayId, m_window, run(&Calendar::dayTaken));

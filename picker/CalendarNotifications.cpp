@@ -17,6 +17,7 @@ constexpr char calDateSelectedText[] = "Calendar::CalDateSelected";
 constexpr char calDateStringText[] = "Calendar::CalDateString";
 constexpr char calyyyymmddStringText[] = "Calendar::CalyyyymmddString";
 constexpr char calDaysChosenText[] = "Calendar::CalDaysChosen";
+constexpr char calTimeChosenText[] = "Calendar::CalTimeChosen";
 
 } // namespace
 
@@ -25,6 +26,7 @@ const NotificationId Calendar::CalDateSelected { calDateSelectedText };
 const NotificationId Calendar::CalDateString { calDateStringText };
 const NotificationId Calendar::CalyyyymmddString { calyyyymmddStringText };
 const NotificationId Calendar::CalDaysChosen { calDaysChosenText };
+const NotificationId Calendar::CalTimeChosen { calTimeChosenText };
 
 std::string Calendar::calDateString() const
 {

@@ -10,6 +10,7 @@ DoneButton::DoneButton(Calendar& calendar, unsigned long idOffset, std::function
 {
     m_button.setText(translated("DoneButton", "Done").c_str());
     m_button.setToolTip(translated("DoneButton", "Done") + " (" + translated("DoneButton", "Ctrl+Enter") + ")");
+    m_button.setAccessibleDescription(translated("DoneButton", "Ctrl+Enter"));
     m_button.enableNotification();
     m_button.show(true);
     startWatchingFor(m_button, PushButton::buttonPressedId);

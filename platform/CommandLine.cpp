@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -47,8 +48,23 @@ QCommandLineOption toQt(const CommandLine::Option& option)
     QStringList names;
     for (const std::string& name : option.names)
         names << QString::fromStdString(name);
+    // An optional value is taken out before the parser reads the line: to it, a switch.
     return QCommandLineOption(names, QString::fromStdString(option.description),
-        QString::fromStdString(option.valueName));
+        option.valueOptional ? QString() : QString::fromStdString(option.valueName));
+}
+
+struct Spelled {
+    std::size_t dashes;
+    std::size_t equals; // the argument's length when it has no '='
+    std::string_view name;
+};
+
+Spelled partsOf(std::string_view argument)
+{
+    const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1
+                                                                                          : 0;
+    const std::size_t equals = std::min(argument.find('='), argument.size());
+    return { dashes, equals, argument.substr(dashes, equals - dashes) };
 }
 } // namespace
 
@@ -75,11 +91,27 @@ void CommandLine::parse(int argc, const char* const* argv)
         parser.addOption(option);
     }
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << fromBytes(argv[i]);
     m_set.clear();
     m_values.clear();
+    QStringList arguments;
+    std::vector<std::pair<std::string, std::optional<std::string>>> optionalValues; // in order, with or without
+    bool optionsEnd = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        optionsEnd = optionsEnd || argument == "--";
+        const Spelled parts = partsOf(argument);
+        const Option* own = i > 0 && !optionsEnd && parts.dashes > 0 ? ownOption(parts.name) : nullptr;
+        if (own && own->valueOptional) {
+            if (parts.equals == argument.size()) {
+                optionalValues.emplace_back(own->names.front(), std::nullopt);
+            } else {
+                optionalValues.emplace_back(own->names.front(), std::string(argument.substr(parts.equals + 1)));
+                arguments << fromBytes(std::string(argument.substr(0, parts.equals)).c_str());
+                continue;
+            }
+        }
+        arguments << fromBytes(argv[i]);
+    }
     if (!parser.parse(arguments)) {
         // The parser's own text repeats the argument raw; name it as every message does.
         const QStringList unknown = parser.unknownOptionNames();
@@ -106,8 +138,14 @@ void CommandLine::parse(int argc, const char* const* argv)
         if (!parser.isSet(name))
             continue;
         m_set.push_back(option.names.front());
-        if (!option.valueName.empty())
+        if (!option.valueName.empty() && !option.valueOptional)
             m_values.emplace_back(option.names.front(), toBytes(parser.value(name)));
+    }
+    // The last one counts, with its value or without, as the parser takes the last of any other.
+    for (auto& given : optionalValues) {
+        std::erase_if(m_values, [&given](const auto& entry) { return entry.first == given.first; });
+        if (given.second)
+            m_values.emplace_back(given.first, std::move(*given.second));
     }
 }
 
@@ -125,7 +163,7 @@ std::string CommandLine::misplacedValue(int argc, const char* const* argv) const
         const std::string_view name = argument.substr(dashes, equals - dashes);
         const Option* own = ownOption(name);
         const bool takesValue = own ? !own->valueName.empty() : takesToolkitValue(name);
-        if (dashes == 0 || !(own || takesValue || isToolkitSwitch(name)))
+        if (dashes == 0 || !(own || takesValue || isToolkitSwitch(name)) || (own && own->valueOptional))
             continue;
         const bool valueGiven = equals < argument.size();
         if (valueGiven && !takesValue)
@@ -155,7 +193,7 @@ std::vector<std::string> CommandLine::toolkitArguments(int argc, const char* con
         const std::size_t equals = std::min(argument.find('='), argument.size());
         const std::string_view name = argument.substr(dashes, equals - dashes);
         if (const Option* own = ownOption(name)) {
-            if (!own->valueName.empty() && equals == argument.size())
+            if (!own->valueName.empty() && !own->valueOptional && equals == argument.size())
                 ++i; // its value follows
             continue;
         }
@@ -184,16 +222,25 @@ std::string CommandLine::value(const std::string& name) const
     return {};
 }
 
+bool CommandLine::hasValue(const std::string& name) const
+{
+    return std::any_of(m_values.begin(), m_values.end(), [&](const auto& entry) { return entry.first == name; });
+}
+
 std::string CommandLine::optionsText() const
 {
     std::string text;
     for (const Option& option : m_options) {
+        if (option.hidden)
+            continue;
         std::string spelled = " ";
         for (const std::string& name : option.names)
             spelled += (spelled.size() > 1 ? ", " : " ") + std::string(name.size() == 1 ? "-" : "--") + name;
-        if (!option.valueName.empty())
+        if (option.valueOptional)
+            spelled += "[=" + option.valueName + "]";
+        else if (!option.valueName.empty())
             spelled += " " + option.valueName;
-        spelled.resize(std::max<std::size_t>(spelled.size() + 2, 26), ' ');
+        spelled.resize(std::max<std::size_t>(spelled.size() + 2, 34), ' ');
         text += spelled + option.description + "\n";
     }
     return text;

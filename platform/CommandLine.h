@@ -14,6 +14,10 @@ public:
         std::vector<std::string> names; // "name" for --name, "n" for -n; the first one is its name
         std::string valueName; // empty for a switch
         std::string description;
+        // Taken with or without a value: "--name" alone, or "--name=value" (never "--name value").
+        bool valueOptional { false };
+        // Read but left out of --help: accepted for other programs' scripts.
+        bool hidden { false };
     };
 
     explicit CommandLine(std::vector<Option> options);
@@ -21,7 +25,9 @@ public:
     // Reads `argc`/`argv`; throws IException, saying why, when they do not fit the options.
     void parse(int argc, const char* const* argv);
     bool isSet(const std::string& name) const;
+    // The option's value; empty when it was given none.
     std::string value(const std::string& name) const;
+    bool hasValue(const std::string& name) const;
 
     // After a good parse: the program's name and the toolkit's own options, spelled so the
     // toolkit honours every form the parser accepts ("--platform=offscreen" becomes

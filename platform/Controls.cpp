@@ -352,6 +352,13 @@ TextField& TextField::moveCursorToEnd()
     return *this;
 }
 
+TextField& TextField::selectAll()
+{
+    if (auto* field = static_cast<QLineEdit*>(widget()))
+        field->selectAll();
+    return *this;
+}
+
 TextField& TextField::setText(const char* text)
 {
     setWidgetText<QLineEdit>(*this, text);

@@ -218,6 +218,10 @@ std::optional<LocaleChoice::Generation> LocaleChoice::generation(const std::stri
     if (!reading)
         return std::nullopt;
     const bool utf8 = parts.codeset.empty() || isUtf8(parts.codeset);
+    // A codeset is a name, never a control character a command to copy would carry.
+    if (!std::all_of(parts.codeset.begin(), parts.codeset.end(),
+            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }))
+        return std::nullopt;
     // In UTF-8 the euro needs no modifier of its own, and the sources have none for it.
     const std::string modifier = utf8 ? scriptModifierOf(parts) : parts.modifier;
     const std::string territory = QLocale::territoryToCode(reading->territory()).toStdString();

@@ -17,4 +17,6 @@ public:
     TextField& setReadOnly(bool readOnly = true);
     // Puts the cursor after the text, with nothing selected: typing goes on from there.
     TextField& moveCursorToEnd();
+    // Selects the whole text: what is typed next replaces it.
+    TextField& selectAll();
 };

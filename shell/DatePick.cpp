@@ -4,6 +4,7 @@
 #include "picker/Calendar.h"
 #include "platform/Application.h"
 #include "platform/DateLocale.h"
+#include "platform/Timer.h"
 #include "platform/Translation.h"
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
@@ -16,7 +17,6 @@ Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& 
 {
     Calendar& calendar = *factory.create();
     calendar.setSelectionMode(invocation.selection);
-    // Stepped to with every arrow still enabled; only then are the days narrowed.
     // The days the rules close close first, so the opening day is the nearest open one. It is
     // stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.setDayRules(invocation.dayRules);
@@ -30,6 +30,8 @@ Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& 
     // as the locale writes a short date.
     calendar.setTitle(invocation.title.value_or(filled(translated("DatePick", "Current Date - %1"),
         { DateLocale::current().shortDate(calendar.todayDate()) })));
+    if (invocation.withTime)
+        calendar.chooseTime(invocation.time.value_or(TimeOfDay::now()), invocation.minuteStep);
     // No owner to stand beside: where the user looks is where the pointer is.
     calendar.centreOnPointerScreen();
     return calendar;
@@ -37,32 +39,42 @@ Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& 
 
 } // namespace
 
-std::optional<DateValue> pickDate(Application& application, const Invocation& invocation)
+PickResult pickDate(Application& application, const Invocation& invocation)
 {
     // Its calendars get the ids the main window's would.
     DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
     Calendar& calendar = openCalendar(factory, invocation);
 
     // The chosen day, taken while the calendar still exists: it goes once its window closes.
-    std::optional<DateValue> picked;
-    EventConnection<std::optional<DateValue>> takeChoice(calendar, Calendar::CalDateSelected, picked,
-        [&calendar](std::optional<DateValue>& target, const INotificationEvent&) { target = calendar.chosenDate(); });
+    PickResult picked;
+    // With a time, the day counts only once both are confirmed; a range or a set once it is
+    // complete.
+    const NotificationId& chosen = invocation.withTime       ? Calendar::CalTimeChosen
+        : invocation.selection != DaySelection::Mode::single ? Calendar::CalDaysChosen
+                                                             : Calendar::CalDateSelected;
+    EventConnection<PickResult> takeChoice(calendar, chosen, picked,
+        [&calendar](PickResult& target, const INotificationEvent&) {
+            target.time = calendar.chosenTime();
+            target.days = calendar.chosenDays();
+            target.day = target.time ? target.time->day() : calendar.chosenDate();
+            if (target.time)
+                target.days = { target.time->day() };
+        });
     takeChoice.wire();
+
+    // Time up: whatever was chosen on the way is dropped, as the close tells the script.
+    Timer timeout([&calendar, &picked] {
+        picked = PickResult {};
+        picked.timedOut = true;
+        calendar.close();
+    });
+    if (invocation.timeout)
+        timeout.start(*invocation.timeout);
+    // A calendar closed by the user is gone: the timer must not reach it.
+    EventConnection<Timer> stopTimeout(
+        calendar, IWindow::windowDestroyedId, timeout, [](Timer& timer, const INotificationEvent&) { timer.stop(); });
+    stopTimeout.wire();
 
     application.run(); // until the calendar closes, chosen or not
-    return picked;
-}
-
-std::vector<DateValue> pickDays(Application& application, const Invocation& invocation)
-{
-    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
-    Calendar& calendar = openCalendar(factory, invocation);
-
-    std::vector<DateValue> picked;
-    EventConnection<std::vector<DateValue>> takeChoice(calendar, Calendar::CalDaysChosen, picked,
-        [&calendar](std::vector<DateValue>& target, const INotificationEvent&) { target = calendar.chosenDays(); });
-    takeChoice.wire();
-
-    application.run(); // until the calendar closes, complete or not
     return picked;
 }

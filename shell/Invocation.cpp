@@ -7,6 +7,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Translation.h"
 
+#include <charconv>
 #include <cstring>
 
 #include <utility>
@@ -20,9 +21,12 @@ namespace {
 CommandLine commandLine()
 {
     return CommandLine({
-        { { "pick" }, "", translated("Invocation", "Show only the calendar; print the chosen day and exit") },
+        { { "pick", "calendar" }, "", translated("Invocation", "Show only the calendar; print the chosen day and exit") },
         { { "date" }, "DATE", translated("Invocation", "With --pick: open on DATE (YYYY-MM-DD or YYYYMMDD), not today") },
-        { { "format" }, "FORMAT",
+        { { "day" }, "N", translated("Invocation", "With --pick: open on day N of the month (1 to 31), today's or --date's when none") },
+        { { "month" }, "N", translated("Invocation", "With --pick: open on month N (1 to 12), today's or --date's when none") },
+        { { "year" }, "N", translated("Invocation", "With --pick: open on the year N, today's or --date's when none") },
+        { { "format", "date-format" }, "FORMAT",
             translated("Invocation", "With --pick: print the day as this strftime pattern (default %Y%m%d)") },
         { { "title" }, "TEXT", translated("Invocation", "The window's title: the main window's, or with --pick the calendar's") },
         { { "min" }, "DATE", translated("Invocation", "With --pick: the first day that can be chosen") },
@@ -31,8 +35,16 @@ CommandLine commandLine()
             translated("Invocation", "With --pick: choose two days, the ends of a range; print both, the earlier first") },
         { { "multiple" }, "",
             translated("Invocation", "With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order") },
-        { { "week-numbers" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
+        { { "week-numbers", "show-weeks" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
         { { "text" }, "TEXT", translated("Invocation", "With --pick: show TEXT as a prompt above the calendar") },
+        { { "time" }, "HH:MM",
+            translated("Invocation",
+                "With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, "
+                "by default as %Y%m%dT%H%M"),
+            true },
+        { { "minute-step" }, "N", translated("Invocation", "With --time: Up and Down step the time by N minutes (default 1)") },
+        { { "timeout" }, "SECONDS",
+            translated("Invocation", "With --pick: close the calendar after SECONDS without printing anything (status 5)") },
         { { "locale" }, "NAME",
             translated("Invocation",
                 "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
@@ -48,6 +60,11 @@ CommandLine commandLine()
             translated("Invocation", "Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
         { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
+        // Other calendars' options that mean nothing here, taken so that their scripts run.
+        { { "width" }, "N", {}, false, true },
+        { { "height" }, "N", {}, false, true },
+        { { "modal" }, "", {}, false, true },
+        { { "window-icon" }, "ICON", {}, false, true },
     });
 }
 
@@ -61,6 +78,21 @@ DateValue dateOption(const CommandLine& line, const std::string& name)
         translated("Invocation", "--%1 %2 is no date from 1000-01-01 to 9999-12-31; write it as YYYY-MM-DD or YYYYMMDD."),
         { name, quotedForMessage(text) }));
 }
+
+// The whole number an option gives, from `least` to `most`; throws when it gives none.
+int numberOption(const CommandLine& line, const std::string& name, int least, int most)
+{
+    const std::string text = line.value(name);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < least || number > most)
+        throw IException(filled(translated("Invocation", "--%1 %2 is no whole number from %3 to %4."),
+            { name, quotedForMessage(text), std::to_string(least), std::to_string(most) }));
+    return number;
+}
+
+// The longest --timeout the toolkit's timer can wait, in seconds: its milliseconds are an int.
+constexpr int longestTimeout = 2147483;
 
 } // namespace
 
@@ -77,7 +109,8 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text", "range", "multiple" }) {
+    for (const char* pickOption :
+        { "date", "day", "month", "year", "format", "min", "max", "week-numbers", "text", "timeout", "time", "range", "multiple" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
@@ -90,6 +123,18 @@ Invocation Invocation::read(int argc, const char* const* argv)
         if (!line.isSet(name))
             continue;
         *into = dateOption(line, name);
+    }
+    // Other calendars' way to give the first day: each part given replaces --date's, or today's.
+    if (line.isSet("day") || line.isSet("month") || line.isSet("year")) {
+        const DateValue base = invocation.date.value_or(DateValue::today());
+        const int year = line.isSet("year") ? numberOption(line, "year", DateValue::minimumYear, DateValue::maximumYear)
+                                            : base.year();
+        const int month = line.isSet("month") ? numberOption(line, "month", 1, 12) : base.month();
+        const int day = line.isSet("day") ? numberOption(line, "day", 1, 31) : base.day();
+        if (day > DateValue::daysInMonth(month, year))
+            throw IException(filled(translated("Invocation", "--day %1 lies past the end of %2."),
+                { std::to_string(day), DateValue(month, 1, year).formatted(DateFormats::isoMonth) }));
+        invocation.date = DateValue(month, day, year);
     }
     invocation.range = DateRange { first.value_or(invocation.range.first), last.value_or(invocation.range.last) };
     if (invocation.range.first.julianDayNumber() > invocation.range.last.julianDayNumber())
@@ -108,10 +153,29 @@ Invocation Invocation::read(int argc, const char* const* argv)
                 filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() }));
         }
     }
+    invocation.withTime = line.isSet("time");
+    if (line.isSet("minute-step") && !invocation.withTime)
+        throw IException(translated("Invocation", "--minute-step goes with --time."));
+    if (line.hasValue("time")) {
+        const std::string text = line.value("time");
+        invocation.time = TimeOfDay::fromText(text);
+        if (!invocation.time)
+            throw IException(filled(translated("Invocation", "--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59."),
+                { quotedForMessage(text) }));
+    }
+    if (line.isSet("minute-step"))
+        invocation.minuteStep = numberOption(line, "minute-step", 1, 12 * 60);
+    if (invocation.withTime && !line.isSet("format"))
+        invocation.format = DateFormats::dayAndTime;
+    if (line.isSet("timeout"))
+        invocation.timeout = std::chrono::seconds(numberOption(line, "timeout", 1, longestTimeout));
     if (line.isSet("title"))
         invocation.title = line.value("title");
-    if (line.isSet("range") && line.isSet("multiple"))
-        throw IException(translated("Invocation", "--range and --multiple exclude each other."));
+    // A time goes with one day; a range's ends and a set's days are days alone.
+    for (const auto& [one, other] : { std::pair { "range", "multiple" }, { "time", "range" }, { "time", "multiple" } }) {
+        if (line.isSet(one) && line.isSet(other))
+            throw IException(filled(translated("Invocation", "--%1 and --%2 exclude each other."), { one, other }));
+    }
     if (line.isSet("range"))
         invocation.selection = DaySelection::Mode::range;
     else if (line.isSet("multiple"))
@@ -180,6 +244,7 @@ std::string Invocation::usage()
             "  1  --pick ended without a day (Escape, or the window closed)\n"
             "  2  a wrong option or value, no window could be shown, or the window system went away\n"
             "  3  the output could not be written (with --pick: a day was chosen but is lost)\n")
+        + translated("Invocation", "  5  --timeout's time ran out before a day was chosen; nothing was written\n")
         + translated("Invocation", "\nExamples: the first and last day of a trip, then the days of a rota:\n")
         + "  dorvex --pick --range --format %F | { read -r from; read -r to; echo \"$from .. $to\"; }\n"
           "  dorvex --pick --multiple --format %F | while read -r day; do echo \"on duty $day\"; done\n";

@@ -5,8 +5,10 @@
 #include "core/DateFormats.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
+#include "core/TimeOfDay.h"
 #include "platform/LocaleChoice.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,13 @@ struct Invocation {
     // With --pick: each row's week number, and a prompt above the calendar.
     bool weekNumbers { false };
     std::optional<std::string> prompt;
+    // With --time: a time of day is chosen too, starting at `time` (now when none), stepped
+    // by `minuteStep` minutes; FORMAT then describes the local time chosen.
+    bool withTime { false };
+    std::optional<TimeOfDay> time;
+    int minuteStep { 1 };
+    // With --timeout: how long the calendar waits for a choice before it closes.
+    std::optional<std::chrono::seconds> timeout;
     // With --locale: the locale for the calendar, either mode, and for --pick's output; one
     // that both serve, or reading the line fails.
     std::optional<std::string> localeName;

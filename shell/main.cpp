@@ -110,18 +110,20 @@ int main(int argc, char** argv)
             window->calendarFactory().setDayRules(invocation.dayRules);
             return window;
         });
+    const PickResult picked = pickDate(application, invocation);
+    if (picked.timedOut)
+        return exitTimedOut;
     if (invocation.selection != DaySelection::Mode::single) {
         // Each day on its own line, in date order.
-        const std::vector<DateValue> days = pickDays(application, invocation);
-        if (days.empty())
+        if (picked.days.empty())
             return exitNoDay;
         std::string lines;
-        for (const DateValue day : days)
+        for (const DateValue day : picked.days)
             lines += day.formatted(invocation.format) + "\n";
         return emit(output, lines, translated("main", "the dates"));
     }
-    const std::optional<DateValue> picked = pickDate(application, invocation);
-    if (!picked)
+    if (!picked.day)
         return exitNoDay;
-    return emit(output, picked->formatted(invocation.format) + "\n", translated("main", "the date"));
+    const std::string written = picked.time ? picked.time->formatted(invocation.format) : picked.day->formatted(invocation.format);
+    return emit(output, written + "\n", translated("main", "the date"));
 }

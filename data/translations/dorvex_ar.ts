@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>، غير متاح</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>اكتب الوقت، أو غيّره بمفتاحَي السهم لأعلى ولأسفل بخطوات من %1 دقيقة؛ Enter أو Ctrl+Enter ينهي الاختيار.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>اكتب الوقت بالشكل %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 غير موجود في %2: تنتقل الساعات من %3 مباشرةً إلى %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>مع --pick: اختيار أي أيام ثم «تم» (Ctrl+Enter)؛ وطباعة كل منها بترتيب التاريخ</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range و--multiple لا يجتمعان.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 و--%2 لا يجتمعان.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>التواريخ التي لا يمكن اختيارها: YYYY-MM-DD مفصولة بفواصل، أو @FILE بتاريخ في كل سطر</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>مع --pick: افتح على اليوم N من الشهر (1 إلى 31)، وإلا فيوم اليوم أو يوم --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>مع --pick: افتح على الشهر N (1 إلى 12)، وإلا فشهر اليوم أو شهر --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>مع --pick: افتح على السنة N، وإلا فسنة اليوم أو سنة --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>مع --pick: أغلق التقويم بعد SECONDS ثانية دون طباعة أي شيء (الحالة 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 ليس عددًا صحيحًا من %3 إلى %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 يقع بعد نهاية %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  انتهت مهلة --timeout قبل اختيار يوم؛ لم يُكتب شيء
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>مع --pick: اختر وقتًا من اليوم أيضًا، بدءًا من HH:MM (أو الآن إن لم يُعطَ)؛ عندها يكتب FORMAT الوقت المحلي، افتراضيًا بالشكل %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>مع --time: مفتاحا السهم لأعلى ولأسفل يغيّران الوقت بخطوات من N دقيقة (الافتراضي 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step يُستخدم مع --time فقط.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 ليس وقتًا من اليوم؛ اكتبه بالشكل HH:MM، من 00:00 إلى 23:59.</translation>
     </message>
 </context>
 <context>

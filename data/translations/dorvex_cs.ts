@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, nedostupné</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Zadejte čas, nebo ho posouvejte šipkami nahoru a dolů po %1 min; Enter nebo Ctrl+Enter výběr dokončí.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Zadejte čas jako %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 v den %2 neexistuje: hodiny přeskočí z %3 rovnou na %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Přepínače:
         <translation>S --pick: vybrat libovolné dny, pak Hotovo (Ctrl+Enter); vypsat každý, v pořadí data</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range a --multiple se navzájem vylučují.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 a --%2 se navzájem vylučují.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Data, která nelze vybrat: YYYY-MM-DD, oddělená čárkami, nebo @FILE s jedním datem na řádek</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>S --pick: otevře na N. dni měsíce (1 až 31); bez ní na dnešním dni nebo dni z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>S --pick: otevře na měsíci N (1 až 12); bez ní na dnešním měsíci nebo měsíci z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>S --pick: otevře v roce N; bez ní v letošním roce nebo roce z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>S --pick: po SECONDS sekundách zavře kalendář a nic nevypíše (stav 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 není celé číslo od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 leží za koncem %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  čas z --timeout vypršel dřív, než byl vybrán den; nic nebylo vypsáno
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>S --pick: vybere i denní dobu, počínaje HH:MM (bez hodnoty od teď); FORMAT pak zapíše místní čas, výchozí je %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>S --time: šipky nahoru a dolů posouvají čas po N minutách (výchozí 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step patří k --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 není denní doba; zapište ji jako HH:MM, od 00:00 do 23:59.</translation>
     </message>
 </context>
 <context>

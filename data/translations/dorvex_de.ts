@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, nicht wählbar</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Die Uhrzeit eingeben oder mit den Pfeiltasten nach oben und unten in Schritten von %1 Min. ändern; die Eingabetaste oder Strg+Eingabe schließt die Wahl ab.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Geben Sie die Uhrzeit als %1 ein.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 gibt es am %2 nicht: Die Uhren springen von %3 direkt auf %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Optionen:
         <translation>Mit --pick: beliebige Tage wählen, dann Fertig (Strg+Eingabe); jeden ausgeben, nach Datum geordnet</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range und --multiple schließen einander aus.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 und --%2 schließen einander aus.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Daten, die nicht gewählt werden können: YYYY-MM-DD, durch Kommas getrennt, oder @FILE mit einem Datum je Zeile</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Mit --pick: beim Tag N des Monats (1 bis 31) öffnen; ohne sie der heutige oder der von --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Mit --pick: beim Monat N (1 bis 12) öffnen; ohne sie der heutige oder der von --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Mit --pick: im Jahr N öffnen; ohne sie das heutige oder das von --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Mit --pick: den Kalender nach SECONDS Sekunden schließen, ohne etwas auszugeben (Status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 ist keine ganze Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 liegt nach dem Ende von %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  die Zeit von --timeout lief ab, bevor ein Tag gewählt wurde; nichts wurde ausgegeben
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Mit --pick: auch eine Uhrzeit wählen, ab HH:MM (ohne Wert ab jetzt); FORMAT schreibt dann die Ortszeit, als Vorgabe %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Mit --time: die Pfeiltasten nach oben und unten ändern die Uhrzeit in Schritten von N Minuten (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step gehört zu --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 ist keine Uhrzeit; schreiben Sie sie als HH:MM, von 00:00 bis 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, no disponible</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Escriba la hora o cámbiela con Flecha arriba y Flecha abajo en pasos de %1 min; Intro o Ctrl+Intro termina la elección.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Escriba la hora como %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 no existe el %2: los relojes pasan de %3 directamente a %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Opciones:
         <translation>Con --pick: elegir varios días y luego Hecho (Ctrl+Intro); imprimir cada uno, por orden de fecha</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range y --multiple se excluyen mutuamente.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 y --%2 se excluyen mutuamente.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Fechas que no se pueden elegir: YYYY-MM-DD, separadas por comas, o @FILE con una por línea</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: abrir en el día N del mes (1 a 31); sin él, el de hoy o el de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: abrir en el mes N (1 a 12); sin él, el de hoy o el de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: abrir en el año N; sin él, el de hoy o el de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Con --pick: cerrar el calendario tras SECONDS segundos sin escribir nada (estado 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 no es un número entero de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 queda después del final de %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  el tiempo de --timeout se agotó antes de elegir un día; no se escribió nada
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Con --pick: elegir también una hora, desde HH:MM (sin valor, desde ahora); FORMAT escribe entonces la hora local, por omisión %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Con --time: Flecha arriba y Flecha abajo cambian la hora de N en N minutos (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step va con --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 no es una hora del día; escríbala como HH:MM, de 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

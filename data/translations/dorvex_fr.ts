@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, indisponible</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Tapez l&apos;heure, ou changez-la avec les flèches haut et bas par pas de %1 min ; Entrée ou Ctrl+Entrée termine le choix.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Tapez l&apos;heure sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 n&apos;existe pas le %2 : les horloges passent directement de %3 à %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options :
         <translation>Avec --pick : choisir des jours, puis Terminé (Ctrl+Entrée) ; afficher chacun, dans l&apos;ordre des dates</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range et --multiple s&apos;excluent mutuellement.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 et --%2 s&apos;excluent mutuellement.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Dates qui ne peuvent pas être choisies : YYYY-MM-DD, séparées par des virgules, ou @FILE avec une date par ligne</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Avec --pick : ouvrir sur le jour N du mois (1 à 31) ; sans elle, celui d&apos;aujourd&apos;hui ou de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Avec --pick : ouvrir sur le mois N (1 à 12) ; sans elle, celui d&apos;aujourd&apos;hui ou de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Avec --pick : ouvrir sur l&apos;année N ; sans elle, celle d&apos;aujourd&apos;hui ou de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Avec --pick : fermer le calendrier après SECONDS secondes sans rien écrire (état 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 n&apos;est pas un nombre entier de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 tombe après la fin de %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  le délai de --timeout a expiré avant qu&apos;un jour soit choisi ; rien n&apos;a été écrit
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Avec --pick : choisir aussi une heure, à partir de HH:MM (sans valeur, de maintenant) ; FORMAT écrit alors l&apos;heure locale, par défaut %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Avec --time : les flèches haut et bas changent l&apos;heure par pas de N minutes (1 par défaut)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step va avec --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 n&apos;est pas une heure de la journée ; écrivez-la sous la forme HH:MM, de 00:00 à 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, לא זמין</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>יש להקליד את השעה, או לשנות אותה בחיצים למעלה ולמטה בצעדים של %1 דק׳; Enter או Ctrl+Enter מסיימים את הבחירה.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>יש להקליד שעה בצורה %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 אינה קיימת ב־%2: השעונים עוברים מ־%3 ישר ל־%4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>עם --pick: לבחור ימים כלשהם ואז סיום (Ctrl+Enter); להדפיס כל אחד, לפי סדר התאריכים</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range ו־--multiple אינם יכולים לבוא יחד.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 ו־--%2 אינם יכולים לבוא יחד.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>תאריכים שאי אפשר לבחור: YYYY-MM-DD, מופרדים בפסיקים, או @FILE עם תאריך אחד בכל שורה</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>עם --pick: פתיחה ביום N בחודש (1 עד 31); בלעדיה, היום של היום או של --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>עם --pick: פתיחה בחודש N (1 עד 12); בלעדיה, החודש של היום או של --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>עם --pick: פתיחה בשנה N; בלעדיה, השנה של היום או של --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>עם --pick: סגירת לוח השנה אחרי SECONDS שניות בלי להדפיס דבר (מצב 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 אינו מספר שלם מ־%3 עד %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 נמצא אחרי סוף %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  הזמן של --timeout תם לפני שנבחר יום; דבר לא נכתב
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>עם --pick: בחירה גם של שעה ביום, החל מ־HH:MM (בלי ערך, מעכשיו); FORMAT כותב אז את הזמן המקומי, כברירת מחדל %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>עם --time: החיצים למעלה ולמטה משנים את השעה בצעדים של N דקות (ברירת מחדל 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step הולך עם --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 אינו שעה ביום; יש לכתוב אותה בצורה HH:MM, מ־00:00 עד 23:59.</translation>
     </message>
 </context>
 <context>

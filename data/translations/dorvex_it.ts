@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, non disponibile</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Digitare l&apos;ora, o cambiarla con Freccia su e Freccia giù a passi di %1 min; Invio o Ctrl+Invio conclude la scelta.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Digitare l&apos;ora come %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 non esiste il %2: gli orologi passano da %3 direttamente a %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Opzioni:
         <translation>Con --pick: scegliere dei giorni, poi Fatto (Ctrl+Invio); stamparli tutti, in ordine di data</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range e --multiple si escludono a vicenda.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 e --%2 si escludono a vicenda.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Date che non si possono scegliere: YYYY-MM-DD, separate da virgole, oppure @FILE con una data per riga</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: apre sul giorno N del mese (da 1 a 31); senza, quello di oggi o di --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: apre sul mese N (da 1 a 12); senza, quello di oggi o di --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Con --pick: apre sull&apos;anno N; senza, quello di oggi o di --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Con --pick: chiude il calendario dopo SECONDS secondi senza stampare nulla (stato 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 non è un numero intero da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 cade oltre la fine di %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  il tempo di --timeout è scaduto prima della scelta di un giorno; non è stato scritto nulla
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Con --pick: sceglie anche un&apos;ora del giorno, da HH:MM (senza valore, da adesso); FORMAT scrive allora l&apos;ora locale, per impostazione predefinita %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Con --time: Freccia su e Freccia giù cambiano l&apos;ora a passi di N minuti (predefinito 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step va usato con --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 non è un&apos;ora del giorno; scriverla come HH:MM, da 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>、選択できません</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>時刻を入力するか、上下の矢印キーで %1 分ずつ変えます。Enter または Ctrl+Enter で選択を終えます。</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>時刻は %1 のように入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2 に %1 はありません。時計は %3 から %4 に直接進みます。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>--pick と併用: 任意の日を選んで 完了 (Ctrl+Enter)。各日を日付順に出力する</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range と --multiple は同時に指定できません。</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 と --%2 は同時に指定できません。</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>選べない日付: YYYY-MM-DD をコンマで区切って指定、または 1 行に 1 つずつ書いた @FILE</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick 使用時: 月の N 日 (1 から 31) で開く。指定しなければ今日または --date の日</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick 使用時: N 月 (1 から 12) で開く。指定しなければ今日または --date の月</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>--pick 使用時: N 年で開く。指定しなければ今日または --date の年</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>--pick 使用時: SECONDS 秒後に何も出力せずカレンダーを閉じる (終了ステータス 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 は %3 から %4 までの整数ではありません。</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 は %2 の末日より後です。</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  日が選ばれる前に --timeout の時間が切れた。何も出力されていない
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>--pick 使用時: 時刻も選ぶ。HH:MM から始める (指定しなければ現在時刻)。FORMAT は現地時刻を書く (既定は %Y%m%dT%H%M)</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>--time 使用時: 上下の矢印キーで時刻を N 分ずつ変える (既定は 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step は --time と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 は時刻ではありません。00:00 から 23:59 までの HH:MM で書いてください。</translation>
     </message>
 </context>
 <context>

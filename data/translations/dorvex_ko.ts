@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, 선택할 수 없음</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>시각을 입력하거나 위아래 화살표 키로 %1분씩 바꿉니다. Enter 또는 Ctrl+Enter를 누르면 선택이 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>시각을 %1처럼 입력하세요.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2에는 %1이(가) 없습니다. 시계가 %3에서 바로 %4(으)로 넘어갑니다.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>--pick과 함께: 원하는 날들을 고른 뒤 완료(Ctrl+Enter); 날짜순으로 하나씩 출력</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range와 --multiple은 함께 쓸 수 없습니다.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 옵션과 --%2 옵션은 함께 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>선택할 수 없는 날짜: YYYY-MM-DD를 쉼표로 구분하거나, 한 줄에 하나씩 적은 @FILE</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick과 함께: 그 달의 N일(1부터 31)로 열기. 없으면 오늘 또는 --date의 날</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick과 함께: N월(1부터 12)로 열기. 없으면 오늘 또는 --date의 달</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>--pick과 함께: N년으로 열기. 없으면 오늘 또는 --date의 해</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>--pick과 함께: SECONDS초 뒤 아무것도 출력하지 않고 달력을 닫기(상태 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2은(는) %3부터 %4까지의 정수가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1은(는) %2의 마지막 날보다 뒤입니다.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  날을 고르기 전에 --timeout 시간이 다 됨. 아무것도 출력되지 않음
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>--pick과 함께: 시각도 고르기. HH:MM에서 시작(없으면 지금). 이때 FORMAT은 현지 시각을 쓰며 기본값은 %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>--time과 함께: 위아래 화살표 키로 시각을 N분씩 바꾸기(기본값 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step은(는) --time과 함께 씁니다.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1은(는) 시각이 아닙니다. 00:00부터 23:59까지의 HH:MM 형식으로 쓰세요.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, niet beschikbaar</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Typ de tijd, of verander hem met pijl-omhoog en pijl-omlaag in stappen van %1 min; Enter of Ctrl+Enter rondt de keuze af.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Typ de tijd als %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 bestaat niet op %2: de klokken springen van %3 meteen naar %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Opties:
         <translation>Met --pick: willekeurige dagen kiezen, dan Klaar (Ctrl+Enter); elk afdrukken, op datum</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range en --multiple sluiten elkaar uit.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 en --%2 sluiten elkaar uit.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Datums die niet gekozen kunnen worden: YYYY-MM-DD, gescheiden door komma&apos;s, of @FILE met één per regel</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Met --pick: openen op dag N van de maand (1 tot en met 31); zonder de dag van vandaag of van --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Met --pick: openen op maand N (1 tot en met 12); zonder de maand van vandaag of van --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Met --pick: openen in het jaar N; zonder het jaar van vandaag of van --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Met --pick: de kalender na SECONDS seconden sluiten zonder iets af te drukken (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 is geen geheel getal van %3 tot en met %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 ligt na het einde van %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  de tijd van --timeout was om voordat een dag gekozen werd; er is niets geschreven
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Met --pick: ook een tijd kiezen, vanaf HH:MM (zonder waarde vanaf nu); FORMAT schrijft dan de lokale tijd, standaard als %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Met --time: pijl-omhoog en pijl-omlaag veranderen de tijd in stappen van N minuten (standaard 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step hoort bij --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 is geen tijd van de dag; schrijf hem als HH:MM, van 00:00 tot en met 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, niedostępny</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Wpisz godzinę albo zmieniaj ją strzałkami w górę i w dół co %1 min; Enter lub Ctrl+Enter kończy wybór.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Wpisz godzinę jako %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 nie istnieje w dniu %2: zegary przeskakują z %3 od razu na %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Opcje:
         <translation>Z --pick: wybrać dowolne dni, potem Gotowe (Ctrl+Enter); wypisać każdy, w kolejności dat</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range i --multiple wykluczają się wzajemnie.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 i --%2 wykluczają się wzajemnie.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Daty, których nie można wybrać: YYYY-MM-DD, rozdzielone przecinkami, albo @FILE z jedną datą w wierszu</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Z --pick: otwiera na N. dniu miesiąca (od 1 do 31); bez tego na dniu dzisiejszym lub z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Z --pick: otwiera na miesiącu N (od 1 do 12); bez tego na bieżącym lub z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Z --pick: otwiera w roku N; bez tego w bieżącym lub z --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Z --pick: zamyka kalendarz po SECONDS sekundach, niczego nie wypisując (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 nie jest liczbą całkowitą od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 wypada po końcu %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  czas z --timeout minął, zanim wybrano dzień; niczego nie wypisano
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Z --pick: wybiera też godzinę, od HH:MM (bez wartości od teraz); FORMAT zapisuje wtedy czas lokalny, domyślnie jako %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Z --time: strzałki w górę i w dół zmieniają godzinę co N minut (domyślnie 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step działa tylko z --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 nie jest godziną; zapisz ją jako HH:MM, od 00:00 do 23:59.</translation>
     </message>
 </context>
 <context>

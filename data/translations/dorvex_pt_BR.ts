@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, indisponível</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Digite a hora ou mude-a com as setas para cima e para baixo em passos de %1 min; Enter ou Ctrl+Enter conclui a escolha.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Digite a hora como %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 não existe em %2: os relógios passam de %3 direto para %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Opções:
         <translation>Com --pick: escolher dias quaisquer e então Concluído (Ctrl+Enter); imprimir cada um, em ordem de data</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range e --multiple se excluem.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 e --%2 se excluem.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Datas que não podem ser escolhidas: YYYY-MM-DD, separadas por vírgulas, ou @FILE com uma por linha</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Com --pick: abre no dia N do mês (1 a 31); sem ele, o de hoje ou o de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Com --pick: abre no mês N (1 a 12); sem ele, o de hoje ou o de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Com --pick: abre no ano N; sem ele, o de hoje ou o de --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Com --pick: fecha o calendário após SECONDS segundos sem imprimir nada (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 não é um número inteiro de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 fica depois do fim de %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  o tempo de --timeout acabou antes de um dia ser escolhido; nada foi escrito
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Com --pick: escolhe também uma hora do dia, a partir de HH:MM (sem valor, de agora); FORMAT então escreve a hora local, por padrão como %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Com --time: as setas para cima e para baixo mudam a hora de N em N minutos (padrão 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step vai com --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 não é uma hora do dia; escreva-a como HH:MM, de 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, недоступно</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Введите время или меняйте его стрелками вверх и вниз с шагом %1 мин; Enter или Ctrl+Enter завершает выбор.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Введите время в виде %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 не существует %2: часы переводятся с %3 сразу на %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>С --pick: выбрать любые дни, затем Готово (Ctrl+Enter); вывести каждый, по порядку дат</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range и --multiple исключают друг друга.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 и --%2 исключают друг друга.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Даты, которые нельзя выбрать: YYYY-MM-DD через запятую или @FILE с одной датой в строке</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>С --pick: открыть на дне N месяца (от 1 до 31); без него — на сегодняшнем или на дне из --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>С --pick: открыть на месяце N (от 1 до 12); без него — на текущем или на месяце из --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>С --pick: открыть на годе N; без него — на текущем или на годе из --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>С --pick: закрыть календарь через SECONDS секунд, ничего не выводя (статус 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 — не целое число от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 выходит за конец %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  время --timeout истекло до выбора дня; ничего не выведено
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>С --pick: выбрать ещё и время суток, начиная с HH:MM (без значения — с текущего); FORMAT тогда пишет местное время, по умолчанию как %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>С --time: стрелки вверх и вниз меняют время с шагом N минут (по умолчанию 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step используется вместе с --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 — не время суток; запишите его как HH:MM, от 00:00 до 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, inte tillgänglig</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Skriv tiden, eller stega den med uppåtpil och nedåtpil %1 min i taget; Enter eller Ctrl+Enter avslutar valet.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Skriv tiden som %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 finns inte den %2: klockorna går från %3 direkt till %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Flaggor:
         <translation>Med --pick: välj valfria dagar, sedan Klar (Ctrl+Retur); skriv ut varje, i datumordning</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range och --multiple utesluter varandra.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 och --%2 utesluter varandra.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Datum som inte kan väljas: YYYY-MM-DD, åtskilda med kommatecken, eller @FILE med ett per rad</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>Med --pick: öppna på dag N i månaden (1 till 31); utan den dagens eller den från --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>Med --pick: öppna på månad N (1 till 12); utan den dagens eller den från --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>Med --pick: öppna på året N; utan det dagens eller det från --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>Med --pick: stäng kalendern efter SECONDS sekunder utan att skriva ut något (status 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 är inget heltal från %3 till %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 ligger efter slutet av %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  tiden för --timeout tog slut innan en dag valdes; inget skrevs ut
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>Med --pick: välj även en tid på dygnet, från HH:MM (utan värde från nu); FORMAT skriver då den lokala tiden, som standard som %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>Med --time: uppåtpil och nedåtpil stegar tiden N minuter i taget (standard 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step hör till --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 är ingen tid på dygnet; skriv den som HH:MM, från 00:00 till 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, seçilemez</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Saati yazın ya da yukarı ve aşağı ok tuşlarıyla %1 dk adımlarla değiştirin; Enter veya Ctrl+Enter seçimi bitirir.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Saati %1 biçiminde yazın.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2 tarihinde %1 yok: saatler %3 saatinden doğrudan %4 saatine geçer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Seçenekler:
         <translation>--pick ile: istediğin günleri seç, sonra Tamam (Ctrl+Enter); her birini tarih sırasıyla yazdır</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range ve --multiple birlikte kullanılamaz.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 ve --%2 birlikte kullanılamaz.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Seçilemeyen tarihler: YYYY-MM-DD, virgülle ayrılmış, ya da her satırda bir tarih olan @FILE</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick ile: ayın N. gününde aç (1-31); verilmezse bugünün ya da --date&apos;in günü</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>--pick ile: N. ayda aç (1-12); verilmezse bugünün ya da --date&apos;in ayı</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>--pick ile: N yılında aç; verilmezse bugünün ya da --date&apos;in yılı</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>--pick ile: takvimi SECONDS saniye sonra hiçbir şey yazdırmadan kapat (durum 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2, %3 ile %4 arasında bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1, %2 ayının sonundan sonra.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  bir gün seçilmeden --timeout süresi doldu; hiçbir şey yazılmadı
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>--pick ile: günün saatini de seç, HH:MM&apos;den başlayarak (verilmezse şimdiden); FORMAT bu durumda yerel saati yazar, varsayılan %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>--time ile: yukarı ve aşağı ok tuşları saati N dakikalık adımlarla değiştirir (varsayılan 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step, --time ile kullanılır.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 bir saat değil; 00:00 ile 23:59 arasında HH:MM olarak yazın.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>, недоступно</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>Введіть час або змінюйте його стрілками вгору та вниз із кроком %1 хв; Enter або Ctrl+Enter завершує вибір.</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>Введіть час у вигляді %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%1 не існує %2: годинники переводять із %3 одразу на %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>З --pick: вибрати будь-які дні, потім Готово (Ctrl+Enter); вивести кожен, за порядком дат</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range і --multiple виключають одне одного.</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 і --%2 виключають одне одного.</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>Дати, які не можна вибрати: YYYY-MM-DD через кому або @FILE з однією датою в рядку</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>З --pick: відкрити на дні N місяця (від 1 до 31); без нього — на сьогоднішньому або на дні з --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>З --pick: відкрити на місяці N (від 1 до 12); без нього — на поточному або на місяці з --date</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>З --pick: відкрити на році N; без нього — на поточному або на році з --date</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>З --pick: закрити календар через SECONDS секунд, нічого не виводячи (статус 5)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 — не ціле число від %3 до %4.</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 виходить за кінець %2.</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  час --timeout сплив до вибору дня; нічого не виведено
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>З --pick: вибрати ще й час доби, починаючи з HH:MM (без значення — з поточного); FORMAT тоді пише місцевий час, типово як %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>З --time: стрілки вгору та вниз змінюють час із кроком N хвилин (типово 1)</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step використовується разом із --time.</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 — не час доби; запишіть його як HH:MM, від 00:00 до 23:59.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>, unavailable</source>
         <translation>，不可选</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type the time, or step it with Up and Down by %1 min; Enter or Ctrl+Enter ends the choice.</source>
+        <translation>输入时间，或用上、下箭头键以 %1 分钟为步长调整；Enter 或 Ctrl+Enter 结束选择。</translation>
+    </message>
+    <message>
+        <source>Type a time as %1.</source>
+        <translation>请按 %1 的格式输入时间。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on %2: the clocks go from %3 straight to %4.</source>
+        <translation>%2 没有 %1：时钟从 %3 直接跳到 %4。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,8 +349,8 @@ Options:
         <translation>与 --pick 一起：选择任意多天，然后按“完成”（Ctrl+Enter）；按日期顺序逐一输出</translation>
     </message>
     <message>
-        <source>--range and --multiple exclude each other.</source>
-        <translation>--range 与 --multiple 不能同时使用。</translation>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 与 --%2 不能同时使用。</translation>
     </message>
     <message>
         <source>
@@ -355,6 +371,52 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
         <translation>不能选择的日期：YYYY-MM-DD，以逗号分隔，或每行一个日期的 @FILE</translation>
+    </message>
+    <message>
+        <source>With --pick: open on day N of the month (1 to 31), today&apos;s or --date&apos;s when none</source>
+        <translation>与 --pick 一起使用：打开到当月第 N 日（1 到 31）；未给出时为今天或 --date 的日</translation>
+    </message>
+    <message>
+        <source>With --pick: open on month N (1 to 12), today&apos;s or --date&apos;s when none</source>
+        <translation>与 --pick 一起使用：打开到第 N 月（1 到 12）；未给出时为今天或 --date 的月</translation>
+    </message>
+    <message>
+        <source>With --pick: open on the year N, today&apos;s or --date&apos;s when none</source>
+        <translation>与 --pick 一起使用：打开到第 N 年；未给出时为今天或 --date 的年</translation>
+    </message>
+    <message>
+        <source>With --pick: close the calendar after SECONDS without printing anything (status 5)</source>
+        <translation>与 --pick 一起使用：SECONDS 秒后关闭日历，不输出任何内容（状态 5）</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no whole number from %3 to %4.</source>
+        <translation>--%1 %2 不是 %3 到 %4 之间的整数。</translation>
+    </message>
+    <message>
+        <source>--day %1 lies past the end of %2.</source>
+        <translation>--day %1 超出了 %2 的最后一天。</translation>
+    </message>
+    <message>
+        <source>  5  --timeout&apos;s time ran out before a day was chosen; nothing was written
+</source>
+        <translation>  5  在选定日期之前 --timeout 的时间已到；未输出任何内容
+</translation>
+    </message>
+    <message>
+        <source>With --pick: choose a time of day too, from HH:MM (now when none); FORMAT then writes the local time, by default as %Y%m%dT%H%M</source>
+        <translation>与 --pick 一起使用：同时选择一天中的时间，从 HH:MM 开始（未给出时为现在）；此时 FORMAT 写出本地时间，默认为 %Y%m%dT%H%M</translation>
+    </message>
+    <message>
+        <source>With --time: Up and Down step the time by N minutes (default 1)</source>
+        <translation>与 --time 一起使用：上、下箭头键以 N 分钟为步长调整时间（默认 1）</translation>
+    </message>
+    <message>
+        <source>--minute-step goes with --time.</source>
+        <translation>--minute-step 须与 --time 一起使用。</translation>
+    </message>
+    <message>
+        <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
+        <translation>--time %1 不是一天中的时间；请写成 HH:MM，范围 00:00 到 23:59。</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@ struct Setting {
     bool rightToLeft;
     DaySelection::Mode mode { DaySelection::Mode::single };
     bool closing { false }; // the days closingRules() closes
+    bool withTime { false }; // --time=09:00 --minute-step 15
 };
 
 const char* modeName(DaySelection::Mode mode)
@@ -49,7 +50,8 @@ const char* modeName(DaySelection::Mode mode)
 
 void PrintTo(const Setting& setting, std::ostream* out)
 {
-    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << modeName(setting.mode) << (setting.closing ? " closing" : "");
+    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << modeName(setting.mode) << (setting.closing ? " closing" : "")
+         << (setting.withTime ? " with a time" : "");
 }
 
 // Sundays, a run of December days and a yearly closed event; the marks of some days closed.
@@ -83,10 +85,11 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 class Picker {
 public:
     Picker(DateValue start, const DateRange& range, DaySelection::Mode mode = DaySelection::Mode::single,
-        const DayRules& rules = {})
+        const DayRules& rules = {}, bool withTime = false)
         : m_today(start.year(), start.month(), start.day())
         , m_open(range.clamp(start), range, rules, mode)
-        , m_rule(m_open.calendar(), availability(range, rules), mode == DaySelection::Mode::single)
+        , m_rule((withTime ? m_open.calendar().chooseTime(TimeOfDay(9, 0), 15) : m_open.calendar()),
+              availability(range, rules), mode == DaySelection::Mode::single)
     {
         if (mode != DaySelection::Mode::single)
             m_days = std::make_unique<DaysShownRule>(m_open.calendar(), mode);
@@ -141,13 +144,14 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range, setting.mode, rules);
+        picker = std::make_unique<Picker>(start, range, setting.mode, rules, setting.withTime);
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
     for (int step = 0; step < inputCount; ++step) {
-        const CalendarInput input = setting.mode == DaySelection::Mode::single ? CalendarInput::drawn(pick)
-                                                                               : CalendarInput::drawnForDays(pick);
+        const CalendarInput input = setting.withTime     ? CalendarInput::drawnWithTime(pick)
+            : setting.mode == DaySelection::Mode::single ? CalendarInput::drawn(pick)
+                                                         : CalendarInput::drawnForDays(pick);
         history.push_back(input.describe());
         if (const auto broken = picker->step(input)) {
             std::string text = "seed " + std::to_string(seed) + ", input " + std::to_string(step + 1) + ": " + *broken
@@ -259,10 +263,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
         Setting { "ar_MA", true, Monday, true, DaySelection::Mode::multiple },
         Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, true },
         Setting { "de_DE", true, Monday, false, DaySelection::Mode::single, true },
-        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, true }),
+        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, true },
+        Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, false, true },
+        Setting { "de_DE", true, Monday, false, DaySelection::Mode::single, false, true },
+        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, false, true }),
     [](const testing::TestParamInfo<Setting>& info) {
         return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + modeName(info.param.mode)
-            + (info.param.closing ? "_closing" : "");
+            + (info.param.closing ? "_closing" : "") + (info.param.withTime ? "_time" : "");
     });
 
 } // namespace

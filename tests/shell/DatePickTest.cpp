@@ -1,3 +1,4 @@
+#include "core/DateFormats.h"
 #include "platform/Application.h"
 #include "platform/IFrameWindow.h"
 #include "shell/DatePick.h"
@@ -12,7 +13,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -102,6 +105,57 @@ TEST(DatePick, EscapeOrClosingTheWindowGivesNoDay)
 
     const PickRun closed(opening(std::nullopt), [](QWidget& window) { window.close(); });
     EXPECT_EQ(closed.picked, std::nullopt);
+}
+
+TEST(DatePick, ATimeoutClosesTheCalendarWithNoDay)
+{
+    const FixedToday today(2026, 12, 16);
+    Invocation invocation = opening(std::nullopt);
+    invocation.timeout = std::chrono::seconds(1);
+    bool closedByItself = false;
+    const PickRun pick(invocation, [&closedByItself](QWidget& window) {
+        pressFocused(Qt::Key_Right); // the user looks on, but chooses nothing
+        // The calendar deletes itself once closed.
+        const QPointer<QWidget> shown(&window);
+        closedByItself = QTest::qWaitFor([&shown] { return !shown || !shown->isVisible(); }, 5000);
+    });
+    EXPECT_TRUE(closedByItself) << "the calendar should close within 5 s of a 1 s timeout";
+    EXPECT_TRUE(pick.result.timedOut);
+    EXPECT_EQ(pick.picked, std::nullopt);
+
+    // A day chosen in time ends the pick as before; the timer is gone with the calendar.
+    const PickRun chosen(invocation, [](QWidget&) { pressFocused(Qt::Key_Return); });
+    EXPECT_FALSE(chosen.result.timedOut);
+    EXPECT_EQ(chosen.picked, DateValue(12, 16, 2026));
+}
+
+// With a time, the day comes back only with the time confirmed, and FORMAT writes both.
+TEST(DatePick, WithATimeTheDayComesBackOnlyWithItsTime)
+{
+    const FixedToday today(2026, 12, 16);
+    Invocation invocation = opening(DateValue(12, 16, 2026));
+    invocation.withTime = true;
+    invocation.time = TimeOfDay(9, 0);
+    invocation.minuteStep = 30;
+    const PickRun pick(invocation, [](QWidget&) {
+        pressFocused(Qt::Key_Right);
+        pressFocused(Qt::Key_Right);
+        pressFocused(Qt::Key_Return); // the 18th, and the keyboard goes to the time
+        EXPECT_EQ(focusedName(), "Time");
+        pressFocused(Qt::Key_Down);
+        pressFocused(Qt::Key_Return);
+    });
+    EXPECT_EQ(pick.picked, DateValue(12, 18, 2026));
+    ASSERT_TRUE(pick.result.time);
+    EXPECT_EQ(pick.result.time->formatted(DateFormats::dayAndTime), "20261218T0830");
+    EXPECT_EQ(pick.result.time->formatted("%s %I:%M %p"), "1797582600 08:30 AM");
+
+    const PickRun escaped(invocation, [](QWidget&) {
+        pressFocused(Qt::Key_Return); // a day pressed, then no time confirmed
+        pressFocused(Qt::Key_Escape);
+    });
+    EXPECT_EQ(escaped.picked, std::nullopt) << "a day alone is no choice";
+    EXPECT_FALSE(escaped.result.time);
 }
 
 TEST(DatePick, ATitleReplacesTheCalendarsOwn)

@@ -2,6 +2,7 @@
 
 #include "core/DateFormats.h"
 #include "core/IException.h"
+#include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,8 @@ TEST(Invocation, ABadArgumentGivesOneLineThatNamesIt)
         { { "--locale", "xx_YY" }, "xx_YY" },
         { { "--locale", "/usr/lib/locale/C.utf8" }, "/usr/lib/locale/C.utf8" }, // a path is no name
         { { "--pick", "--locale", "de\x1b[31m" }, "\\x1B" },
+        { { "--pick", "--locale", "aa.\x14" }, "\\x14" }, // a codeset of control characters
+
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -182,12 +185,145 @@ TEST(Invocation, TheToolkitSeesItsOwnOptionsInTheSpellingItReads)
     }
 }
 
+// Scripts written for other calendars run with the program's name changed: these lines are
+// the examples of their own manuals, and lines written as those manuals describe.
+TEST(Invocation, OtherCalendarsCommandLinesMeanWhatTheySaidThere)
+{
+    const FixedToday today(2026, 12, 16);
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<DateValue> date; // none: today's, when the calendar opens
+        std::string_view format;
+        std::optional<std::string> title, prompt;
+        bool weekNumbers;
+        std::optional<std::chrono::seconds> timeout;
+    } cases[] = {
+        // zenity's manual: its calendar example, and one that sets the output's form.
+        { { "--calendar", "--title=Select a Date", "--text=Click on a date to select that date.", "--day=10",
+              "--month=8", "--year=2004" },
+            DateValue(8, 10, 2004), DateFormats::eightDigits, "Select a Date", "Click on a date to select that date.",
+            false, std::nullopt },
+        { { "--calendar", "--text=...", "--day=10", "--month=8", "--year=2004", "--date-format=%Y-%m-%d" },
+            DateValue(8, 10, 2004), "%Y-%m-%d", std::nullopt, "...", false, std::nullopt },
+        // zenity's general options: a time-out, and a size and icon that mean nothing here.
+        { { "--calendar", "--timeout=30", "--width=400", "--height", "300", "--window-icon=info", "--modal" },
+            std::nullopt, DateFormats::eightDigits, std::nullopt, std::nullopt, false, std::chrono::seconds(30) },
+        // yad's calendar: the week numbers, the parts of the date apart, each defaulting to today's.
+        { { "--calendar", "--show-weeks", "--date-format=%d/%m/%Y", "--month=2", "--title", "Due" },
+            DateValue(2, 16, 2026), "%d/%m/%Y", "Due", std::nullopt, true, std::nullopt },
+        { { "--calendar", "--day=29", "--month=2", "--year=2028" }, DateValue(2, 29, 2028), DateFormats::eightDigits,
+            std::nullopt, std::nullopt, false, std::nullopt },
+        { { "--calendar", "--year=1999" }, DateValue(12, 16, 1999), DateFormats::eightDigits, std::nullopt,
+            std::nullopt, false, std::nullopt },
+        // A part given with --date replaces that part of --date's day.
+        { { "--pick", "--date=2015-02-14", "--day", "3" }, DateValue(2, 3, 2015), DateFormats::eightDigits,
+            std::nullopt, std::nullopt, false, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const char* argument : c.arguments)
+            line += std::string(argument) + " ";
+        SCOPED_TRACE(line);
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Invocation>(read)) << std::get<std::string>(read);
+        const Invocation& invocation = std::get<Invocation>(read);
+        EXPECT_EQ(invocation.mode, Invocation::Mode::pick);
+        EXPECT_EQ(invocation.date, c.date);
+        EXPECT_EQ(invocation.format, c.format);
+        EXPECT_EQ(invocation.title, c.title);
+        EXPECT_EQ(invocation.prompt, c.prompt);
+        EXPECT_EQ(invocation.weekNumbers, c.weekNumbers);
+        EXPECT_EQ(invocation.timeout, c.timeout);
+        EXPECT_EQ(invocation.toolkitArguments, std::vector<std::string> { "dorvex" }) << "nothing reaches the toolkit";
+    }
+
+    // What has no meaning here, or is out of its range, is refused, and says which.
+    const struct {
+        std::vector<const char*> arguments;
+        const char* named;
+    } refused[] = {
+        { { "--calendar", "--day=32" }, "--day '32' is no whole number from 1 to 31." },
+        { { "--calendar", "--day=31", "--month=4", "--year=2026" }, "--day 31 lies past the end of 2026-04." },
+        { { "--calendar", "--month=0" }, "--month '0'" },
+        { { "--calendar", "--year=999" }, "--year '999' is no whole number from 1000 to 9999." },
+        { { "--calendar", "--day=+5" }, "--day '+5'" },
+        { { "--calendar", "--timeout=0" }, "--timeout '0' is no whole number from 1 to 2147483." },
+        { { "--calendar", "--timeout=2147484" }, "--timeout '2147484'" },
+        { { "--calendar", "--timeout", "10s" }, "--timeout '10s'" },
+        { { "--day=3" }, "--day goes with --pick." },
+        { { "--timeout=3" }, "--timeout goes with --pick." },
+        { { "--calendar", "--modal=yes" }, "Unexpected value after '--modal'." },
+        { { "--calendar", "--width" }, "Missing value after '--width'." },
+        { { "--calendar", "--entry" }, "Unknown option 'entry'." },
+        { { "--calendar", "--ok-label=Go" }, "Unknown option 'ok-label'." },
+        { { "--calendar", "--no-buttons" }, "Unknown option 'no-buttons'." },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.named);
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_NE(std::get<std::string>(read).find(c.named), std::string::npos) << std::get<std::string>(read);
+    }
+}
+
+TEST(Invocation, ATimeOfDayComesWithOrWithoutItsValueAndChangesTheDefaultFormat)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<TimeOfDay> time;
+        int minuteStep;
+        std::string_view format;
+    } cases[] = {
+        { { "--pick", "--time" }, std::nullopt, 1, DateFormats::dayAndTime },
+        { { "--pick", "--time=07:45" }, TimeOfDay(7, 45), 1, DateFormats::dayAndTime },
+        { { "--pick", "--time=9:05", "--minute-step", "15" }, TimeOfDay(9, 5), 15, DateFormats::dayAndTime },
+        { { "--calendar", "--time=23:59", "--date-format=%F %R %Z" }, TimeOfDay(23, 59), 1, "%F %R %Z" },
+        { { "--time=10:00", "--pick", "--time" }, std::nullopt, 1, DateFormats::dayAndTime }, // the last one counts
+        { { "--time", "--time=10:00", "--pick" }, TimeOfDay(10, 0), 1, DateFormats::dayAndTime },
+    };
+    for (const auto& c : cases) {
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Invocation>(read)) << std::get<std::string>(read);
+        const Invocation& invocation = std::get<Invocation>(read);
+        EXPECT_TRUE(invocation.withTime);
+        EXPECT_EQ(invocation.time, c.time);
+        EXPECT_EQ(invocation.minuteStep, c.minuteStep);
+        EXPECT_EQ(invocation.format, c.format);
+        EXPECT_EQ(invocation.toolkitArguments, std::vector<std::string> { "dorvex" });
+    }
+    EXPECT_FALSE(std::get<Invocation>(readArguments({ "--pick" })).withTime);
+
+    const struct {
+        std::vector<const char*> arguments;
+        const char* said;
+    } refused[] = {
+        { { "--pick", "--time=24:00" }, "--time '24:00' is no time of day; write it as HH:MM, from 00:00 to 23:59." },
+        { { "--pick", "--time=7.45" }, "--time '7.45'" },
+        { { "--pick", "--time=" }, "--time ''" },
+        // An optional value is joined by '=': a word after it is an argument of its own.
+        { { "--pick", "--time", "07:45" }, "Unexpected argument '07:45'." },
+        { { "--pick", "--minute-step", "15" }, "--minute-step goes with --time." },
+        { { "--pick", "--time", "--minute-step", "0" }, "--minute-step '0' is no whole number from 1 to 720." },
+        { { "--time" }, "--time goes with --pick." },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.said);
+        const auto read = readArguments(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_NE(std::get<std::string>(read).find(c.said), std::string::npos) << std::get<std::string>(read);
+    }
+}
+
 TEST(Invocation, HelpListsEveryOptionAndVersionNamesTheProgram)
 {
     const std::string usage = Invocation::usage();
-    for (const char* option : { "--pick", "--date DATE", "--format FORMAT", "--title TEXT", "--min DATE", "--max DATE",
-             "--help", "--version", "-platform", "  3  " })
+    for (const char* option : { "--pick, --calendar", "--date DATE", "--day N", "--month N", "--year N",
+             "--format, --date-format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--week-numbers, --show-weeks",
+             "--time[=HH:MM]", "--minute-step N", "--timeout SECONDS", "--help", "--version", "-platform", "  3  ", "  5  " })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    // Taken for other calendars' scripts, and meaning nothing here: not offered.
+    for (const char* ignored : { "--width", "--height", "--modal", "--window-icon" })
+        EXPECT_EQ(usage.find(ignored), std::string::npos) << ignored;
     EXPECT_EQ(Invocation::version().rfind("dorvex ", 0), 0u);
 }
 

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +168,22 @@ TEST(ProgramExit, PickWithoutADateOnAClockOutsideTheCalendarEndsWithTwo)
         EXPECT_TRUE(oneLine(outcome.said)) << outcome.said;
         EXPECT_NE(outcome.said.find("--date"), std::string::npos) << outcome.said;
     }
+}
+
+TEST(ProgramExit, ATimeoutEndsWithFiveAndWritesNothing)
+{
+    char folder[] = "/tmp/dorvex-timeout-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string written = std::string(folder) + "/out";
+    const Outcome outcome = run("", "--calendar --timeout=1 -platform offscreen --date-format=%F", ">" + written);
+    EXPECT_EQ(outcome.code, 5) << outcome.said;
+    EXPECT_EQ(outcome.said, "") << "no line: the script learns it from the status";
+    std::FILE* file = std::fopen(written.c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fgetc(file), EOF) << "nothing on standard output";
+    std::fclose(file);
+    std::remove(written.c_str());
+    rmdir(folder);
 }
 
 } // namespace

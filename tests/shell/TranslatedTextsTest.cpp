@@ -6,6 +6,10 @@
 #include "core/IException.h"
 #include "picker/Calendar.h"
 #include "picker/DateEntry.h"
+#include "picker/DoneButton.h"
+#include "picker/TimeRow.h"
+#include "platform/FontFit.h"
+#include "platform/TextField.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -22,6 +26,7 @@
 #include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
 #include "support/GuiHelpers.h"
+#include "support/LocalZone.h"
 #include "support/MainWindowDriver.h"
 #include "support/PickRun.h"
 
@@ -108,6 +113,44 @@ void directTexts(std::vector<Shown>& shown)
         shown.push_back({ "refused " + refusal.typed, refusal.reason, { refusal.typed.substr(0, 10) } });
 }
 
+// What the time's row says, in Berlin on the day its clocks skip 02:00 to 03:00: the field's
+// name and keys, the button, a refused time's reason and a text that says no time.
+struct TimeTexts {
+    std::string fieldName, fieldKeys, done, reason, noTime;
+    int reasonHeight, doneWidth, doneNeeds;
+};
+TimeTexts timeTexts()
+{
+    const LocalZone zone("Europe/Berlin");
+    const FixedToday today { 2026, 3, 20 };
+    FactoryCalendar open(DateValue(3, 29, 2026));
+    Calendar& calendar = open.calendar();
+    calendar.chooseTime(TimeOfDay(2, 30), 5);
+    const TimeRow& row = *calendar.timeRow();
+    TimeTexts texts;
+    texts.fieldName = row.field().widget()->accessibleName().toStdString();
+    texts.fieldKeys = row.field().widget()->accessibleDescription().toStdString();
+    texts.done = row.doneButton().text();
+    texts.doneWidth = row.doneButton().widget()->width();
+    texts.doneNeeds = row.doneButton().widget()->fontMetrics().horizontalAdvance(QString::fromStdString(texts.done))
+        + FontFit::buttonFrame();
+    texts.reason = row.message().text();
+    texts.reasonHeight = row.message().heightNeeded();
+    row.field().setText("25:99");
+    texts.noTime = row.message().text();
+    return texts;
+}
+
+void timeRowTexts(std::vector<Shown>& shown)
+{
+    const TimeTexts texts = timeTexts();
+    shown.push_back({ "the time's field", texts.fieldName, {} });
+    shown.push_back({ "the time's keys", texts.fieldKeys, { "5" } });
+    shown.push_back({ "Done", texts.done, {} });
+    shown.push_back({ "a skipped time", texts.reason, { "02:30", "02:00", "03:00", "2026" } });
+    shown.push_back({ "no time", texts.noTime, { "14:30" } });
+}
+
 // The --pick window's title, as the window is shown.
 void pickTitle(std::vector<Shown>& shown)
 {
@@ -163,7 +206,7 @@ void commandLineTexts(std::vector<Shown>& shown)
         shown.push_back({ what, error, c.holds });
     }
     shown.push_back({ "the help", Invocation::usage(),
-        { "--pick", "--date DATE", "--format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--locale NAME", "--help", "--version",
+        { "--pick", "--date DATE", "--format, --date-format FORMAT", "--title TEXT", "--min DATE", "--max DATE", "--locale NAME", "--help", "--version",
             "-platform offscreen", "%Y%m%d" } });
     try {
         DateValue(1, 1, 10000);
@@ -195,7 +238,7 @@ void platformTexts(std::vector<Shown>& shown)
 std::vector<Shown> textsAUserMeets()
 {
     std::vector<Shown> shown;
-    for (const auto& gather : { calendarTexts, directTexts, pickTitle, chosen, commandLineTexts, platformTexts })
+    for (const auto& gather : { calendarTexts, directTexts, timeRowTexts, pickTitle, chosen, commandLineTexts, platformTexts })
         gather(shown);
     return shown;
 }
@@ -261,6 +304,17 @@ TEST(TranslatedTexts, ATypedDatesReasonFitsItsTwoLines)
     const auto fits = [](const std::string&) {
         for (const Refusal& refusal : refusals())
             EXPECT_LE(refusal.heightNeeded, CalendarLayout::entryMessage.height()) << refusal.reason;
+    };
+    fits("en");
+    forEachLanguage(fits);
+}
+
+TEST(TranslatedTexts, ASkippedTimesReasonFitsItsLinesAndDoneItsButton)
+{
+    const auto fits = [](const std::string&) {
+        const TimeTexts texts = timeTexts();
+        EXPECT_LE(texts.reasonHeight, CalendarLayout::timeMessage.height()) << texts.reason;
+        EXPECT_LE(texts.doneNeeds, texts.doneWidth) << texts.done;
     };
     fits("en");
     forEachLanguage(fits);

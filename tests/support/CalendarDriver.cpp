@@ -2,6 +2,9 @@
 
 #include "calendar/CalCtrl.h"
 #include "picker/Calendar.h"
+#include "picker/DoneButton.h"
+#include "picker/TimeRow.h"
+#include "platform/TextField.h"
 #include "platform/ChoiceList.h"
 #include "platform/ControlGroup.h"
 #include "platform/IWindow.h"
@@ -87,6 +90,14 @@ void CalendarDriver::send(const CalendarInput& input)
     case Kind::clickMonthName: click(placeOf(*m_calendar.controls().monthLabel().widget())); break;
     case Kind::clickYear: click(placeOf(*m_calendar.controls().yearLabel().widget())); break;
     case Kind::clickListEntry: clickListEntry(input.number); break;
+    case Kind::clickTimeField:
+    case Kind::clickDone:
+        if (const TimeRow* row = m_calendar.timeRow()) {
+            const IWindow& control = input.kind == Kind::clickDone ? static_cast<const IWindow&>(row->doneButton())
+                                                                   : static_cast<const IWindow&>(row->field());
+            click(placeOf(*control.widget()));
+        }
+        break;
     }
 }
 

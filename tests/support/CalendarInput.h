@@ -25,7 +25,10 @@ struct CalendarInput {
         clickArrow,
         clickMonthName,
         clickYear,
-        clickListEntry
+        clickListEntry,
+        // With a time of day: its field and the Done button; nothing without them.
+        clickTimeField,
+        clickDone
     };
     static constexpr int arrowCount = 4; // previous and next month, previous and next year
     static constexpr int listEntryCount = 12;
@@ -57,6 +60,8 @@ struct CalendarInput {
         case Kind::clickMonthName: out << "click the month's name"; break;
         case Kind::clickYear: out << "click the year"; break;
         case Kind::clickListEntry: out << "click month " << number + 1 << " of the list"; break;
+        case Kind::clickTimeField: out << "click the time's field"; break;
+        case Kind::clickDone: out << "click Done"; break;
         }
         return out.str();
     }
@@ -133,6 +138,29 @@ struct CalendarInput {
         switch (pick(0, 9)) {
         case 0: return { Kind::key, moves[pick(0, static_cast<int>(std::size(moves)) - 1)], Qt::ShiftModifier };
         case 1: return pick(0, 2) == 0 ? CalendarInput { Kind::key, Qt::Key_Return, Qt::ControlModifier } : drawn(pick);
+        default: return drawn(pick);
+        }
+    }
+
+    // An input for a calendar with a time of day: mostly one of drawn()'s; else a click on
+    // the time's field or on Done, Ctrl+Enter, or a time typed (one of 24 hours, of 12, or no time).
+    template <class Pick>
+    static CalendarInput drawnWithTime(Pick&& pick)
+    {
+        switch (pick(0, 11)) {
+        case 0: return { Kind::clickTimeField };
+        case 1: return { pick(0, 2) == 0 ? Kind::clickDone : Kind::clickTimeField };
+        case 2: return { Kind::key, Qt::Key_Return, Qt::ControlModifier };
+        case 3: {
+            char text[32];
+            const int form = pick(0, 3);
+            const int hour = pick(0, form == 3 ? 30 : 23), minute = pick(0, 59);
+            if (form == 2)
+                std::snprintf(text, sizeof text, "%d:%02d %s", hour % 12 + 1, minute, pick(0, 1) ? "PM" : "am");
+            else
+                std::snprintf(text, sizeof text, form == 0 ? "%02d:%02d" : "%d%02d", hour, minute);
+            return { Kind::typed, Qt::Key_unknown, Qt::NoModifier, text };
+        }
         default: return drawn(pick);
         }
     }

@@ -3,10 +3,13 @@
 #include "calendar/CalCtrl.h"
 #include "core/DateFormats.h"
 #include "picker/Calendar.h"
+#include "picker/DoneButton.h"
+#include "picker/TimeRow.h"
 #include "picker/YearChooser.h"
 #include "platform/NumberField.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
+#include "platform/TextField.h"
 #include "support/CalendarDriver.h"
 
 namespace {
@@ -26,25 +29,43 @@ ChosenIsShownRule::ChosenIsShownRule(Calendar& calendar, DayAvailability days, b
     m_watch.onEvent = [this, &calendar](const INotificationEvent& event) {
         if (event.notificationId() == Calendar::CalDateSelected)
             m_choices.push_back(calendar.chosenDate());
+        else if (event.notificationId() == Calendar::CalTimeChosen && calendar.chosenTime())
+            m_timeChoices.push_back(calendar.chosenTime()->day());
     };
     m_watch.startWatchingFor(calendar, Calendar::CalDateSelected);
+    if (const TimeRow* row = calendar.timeRow()) {
+        m_withTime = true;
+        m_timeDay = row->day();
+        m_watch.startWatchingFor(calendar, Calendar::CalTimeChosen);
+    }
 }
 
 void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput& input)
 {
     m_choices.clear();
+    m_timeChoices.clear();
     m_outcome = Outcome::nothing;
     m_shown.reset();
     m_pressedCell = 0;
     const Calendar& calendar = driver.calendar();
     const bool popup = driver.openPopup() != nullptr;
+    // Ctrl+Enter is the window's, wherever the keyboard is: it presses no day.
+    const bool control = input.modifiers & Qt::ControlModifier;
+    // Done is a button: Enter or Space on it press it, and so does a space typed while it has the keyboard.
+    const bool onDone = m_withTime && calendar.timeRow()->doneButton().hasFocus();
+    const bool spaceTyped = input.kind == CalendarInput::Kind::typed && input.text.find(' ') != std::string::npos;
+    m_confirming = m_withTime && !popup
+        && ((input.pressesKey(Qt::Key_Return) && (control || onDone || calendar.timeRow()->field().hasFocus()))
+            || (onDone && (input.pressesKey(Qt::Key_Space) || spaceTyped)) || input.kind == CalendarInput::Kind::clickDone);
     if (input.kind == CalendarInput::Kind::clickCell) {
         if (popup && driver.popupCovers(calendar.controls().buttonForCell(input.number)))
             return; // the click is the list's
         m_pressedCell = input.number;
-    } else if ((input.pressesKey(Qt::Key_Return) || input.pressesKey(Qt::Key_Space)) && !popup
-        && (m_choiceCloses || !(input.modifiers & Qt::ControlModifier))) {
-        // A range's or a set's day leaves Ctrl+Enter to the window.
+    } else if ((m_withTime ? (input.pressesKey(Qt::Key_Return) && !control) || input.pressesKey(Qt::Key_Space)
+                           : (input.pressesKey(Qt::Key_Return) || input.pressesKey(Qt::Key_Space))
+                           && (m_choiceCloses || !control))
+        && !popup) {
+        // A range's, a set's or a time's day leaves Ctrl+Enter to the window.
         // An open list takes the keys; otherwise they press the day with the keyboard, if any.
         m_pressedCell = driver.focusedCell();
     }
@@ -57,8 +78,17 @@ void ChosenIsShownRule::expect(const CalendarDriver& driver, const CalendarInput
 
 std::optional<std::string> ChosenIsShownRule::check(const CalendarDriver& driver)
 {
-    if (m_choices.size() > 1)
-        return "one input made " + std::to_string(m_choices.size()) + " choices";
+    if (m_choices.size() + m_timeChoices.size() > 1)
+        return "one input made " + std::to_string(m_choices.size() + m_timeChoices.size()) + " choices";
+    if (m_timeChoices.size() == 1) {
+        if (!m_confirming)
+            return "took a time with " + said(m_timeChoices.front()) + " though nothing confirmed it";
+        if (m_timeChoices.front() != m_timeDay)
+            return "took a time with " + said(m_timeChoices.front()) + ", though the day chosen was " + said(m_timeDay);
+        if (driver.isOpen())
+            return "took a time and stayed open";
+        return std::nullopt;
+    }
     const std::string pressed = m_pressedCell ? "the cell of " + said(m_shown) : std::string();
     if (m_choices.size() == 1) {
         const std::optional<DateValue>& chosen = m_choices.front();
@@ -72,7 +102,11 @@ std::optional<std::string> ChosenIsShownRule::check(const CalendarDriver& driver
         }
         if (chosen != m_shown)
             return "chose " + said(chosen) + " from " + pressed;
-        if (driver.isOpen() && m_choiceCloses)
+        if (m_withTime && !driver.isOpen())
+            return "chose " + said(chosen) + " and closed before a time was confirmed";
+        if (m_withTime)
+            m_timeDay = *chosen;
+        else if (driver.isOpen() && m_choiceCloses)
             return "chose " + said(chosen) + " and stayed open";
     } else if (m_outcome == Outcome::exactly) {
         return "pressing " + pressed + " chose nothing";

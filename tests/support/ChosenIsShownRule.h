@@ -25,6 +25,9 @@ class CalendarDriver;
 // - No other input chooses anything, and a choice closes the window (with a range or a set,
 //   whose days leave Ctrl+Enter to the window, DaysShownRule says when it closes); a day that
 //   cannot be chosen is never chosen.
+// - With a time of day, a day chosen leaves the window open instead; only a confirmation
+//   (Ctrl+Enter, Done, or Enter in the time's field) takes a time, with the day chosen last
+//   (the one the calendar opened on before any), and closes the window.
 // - While the window is open, the keyboard never rests on a blank, disabled or out-of-range
 //   day, nor on one that cannot be chosen, and the labels that are not hidden name the month and the year the grid lays out;
 //   the year's label is hidden exactly while the year's field is open.
@@ -55,6 +58,10 @@ private:
     DayAvailability m_days;
     bool m_choiceCloses;
     Recorder m_watch;
+    bool m_withTime { false };
+    DateValue m_timeDay { 1, 1, 2000 };
+    bool m_confirming { false };
+    std::vector<DateValue> m_timeChoices;
     std::vector<std::optional<DateValue>> m_choices;
     Outcome m_outcome { Outcome::nothing };
     std::optional<DateValue> m_shown; // what the pressed cell showed

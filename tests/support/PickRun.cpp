@@ -36,10 +36,9 @@ PickRun::PickRun(const Invocation& invocation, std::function<void(QWidget& windo
         for (QWidget* left : QApplication::topLevelWidgets())
             left->close();
     });
-    if (invocation.selection == DaySelection::Mode::single)
-        picked = pickDate(Application::current(), invocation);
-    else
-        days = pickDays(Application::current(), invocation);
+    result = pickDate(Application::current(), invocation);
+    picked = result.day;
+    days = result.days;
     settle();
     if (!m_userRan)
         throw std::runtime_error("no calendar came up with the keyboard");

@@ -2,6 +2,7 @@
 
 #include "core/DateValue.h"
 #include "shell/Invocation.h"
+#include "shell/PickResult.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,8 @@ class PickRun {
 public:
     PickRun(const Invocation& invocation, std::function<void(QWidget& window)> user);
 
-    // What the pick gave back.
+    // What the pick gave back, and its day.
+    PickResult result;
     std::optional<DateValue> picked;
     // With --range or --multiple: the days it gave back, in date order.
     std::vector<DateValue> days;
