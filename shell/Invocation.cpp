@@ -49,7 +49,7 @@ CommandLine commandLine()
             translated("Invocation",
                 "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
                 "LANG and the main window keeps its English calendar") },
-        { { "marks" }, "FILE",
+        { { "marks", "details" }, "FILE",
             translated("Invocation",
                 "Mark the days FILE names, with their notes: lines of a date and a note, or an iCalendar file; - "
                 "reads standard input. A line whose date has a '!' before it, or an event in the category CLOSED, "

@@ -236,6 +236,10 @@ TEST(Invocation, OtherCalendarsCommandLinesMeanWhatTheySaidThere)
         EXPECT_EQ(invocation.timeout, c.timeout);
         EXPECT_EQ(invocation.toolkitArguments, std::vector<std::string> { "dorvex" }) << "nothing reaches the toolkit";
     }
+    // yad's file of day notes is a marks file.
+    const auto details = readArguments({ "--calendar", "--details=holidays.txt" });
+    ASSERT_TRUE(std::holds_alternative<Invocation>(details)) << std::get<std::string>(details);
+    EXPECT_EQ(std::get<Invocation>(details).marksFile, "holidays.txt");
 
     // What has no meaning here, or is out of its range, is refused, and says which.
     const struct {
@@ -257,6 +261,9 @@ TEST(Invocation, OtherCalendarsCommandLinesMeanWhatTheySaidThere)
         { { "--calendar", "--entry" }, "Unknown option 'entry'." },
         { { "--calendar", "--ok-label=Go" }, "Unknown option 'ok-label'." },
         { { "--calendar", "--no-buttons" }, "Unknown option 'no-buttons'." },
+        // A time goes with one day.
+        { { "--pick", "--time", "--range" }, "--time and --range exclude each other." },
+        { { "--pick", "--multiple", "--time=09:00" }, "--time and --multiple exclude each other." },
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.named);
