@@ -31,7 +31,9 @@ DaySelection::Press DaySelection::press(DateValue day)
             m_second = day;
             return Press::firstEnd;
         }
-        m_second = day;
+        m_second = openTowards(day);
+        if (*m_second != day)
+            return Press::refused;
         m_complete = true;
         return Press::finished;
     case Mode::multiple: break;
@@ -45,7 +47,24 @@ DaySelection::Press DaySelection::press(DateValue day)
 void DaySelection::follow(DateValue day)
 {
     if (m_mode == Mode::range && m_first && !m_complete)
-        m_second = day;
+        m_second = openTowards(day);
+}
+
+DateValue DaySelection::openTowards(DateValue day) const
+{
+    if (!m_isClosed || !m_first)
+        return day;
+    const long long distance = static_cast<long long>(day.julianDayNumber()) - m_first->julianDayNumber();
+    const int step = distance < 0 ? -1 : 1;
+    DateValue open = *m_first;
+    for (long long walked = 0; walked != distance; walked += step) {
+        DateValue next = open;
+        next.addDays(step);
+        if (m_isClosed(next))
+            return open;
+        open = next;
+    }
+    return day;
 }
 
 void DaySelection::anchorAt(DateValue day)

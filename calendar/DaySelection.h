@@ -3,6 +3,7 @@
 #include "core/DateValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -23,7 +24,8 @@ public:
         finished, // the pick is complete: one day, or a range's second end
         firstEnd, // a range's first end
         added,
-        removed
+        removed,
+        refused // a range's second end beyond a closed day, while ranges are kept open
     };
     // Where a day stands in what is shown as chosen.
     enum class Sign {
@@ -38,6 +40,9 @@ public:
     explicit DaySelection(Mode mode = Mode::single);
 
     Mode mode() const { return m_mode; }
+    // From now on no range runs across a day `isClosed` names: the moving end stops short of
+    // one, and a second end beyond one is refused.
+    void keepRangesOpen(std::function<bool(DateValue)> isClosed) { m_isClosed = std::move(isClosed); }
     Press press(DateValue day);
     // A range's second end follows `day` while only the first is pressed; else nothing.
     void follow(DateValue day);
@@ -61,7 +66,11 @@ public:
     std::optional<std::pair<DateValue, DateValue>> band() const;
 
 private:
+    // `day`, or the last day before it, counted from the first end, ahead of a closed day.
+    DateValue openTowards(DateValue day) const;
+
     Mode m_mode;
+    std::function<bool(DateValue)> m_isClosed;
     std::optional<DateValue> m_first;
     std::optional<DateValue> m_second;
     bool m_complete { false };

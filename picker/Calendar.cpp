@@ -299,12 +299,12 @@ void Calendar::followFocus()
         m_selection->follow(m_keyboard->focusDate());
 }
 
-Calendar& Calendar::setSelectionMode(DaySelection::Mode mode)
+Calendar& Calendar::setSelectionMode(DaySelection::Mode mode, bool rangesCrossClosedDays)
 {
     if (m_selection || mode == DaySelection::Mode::single)
         return *this;
     m_selection = std::make_unique<PickSelection>(
-        *this, mode, [this] { m_speech->renameDays(); },
+        *this, mode, rangesCrossClosedDays, [this] { m_speech->renameDays(); },
         [this] {
             signal(CalDaysChosen);
             close();

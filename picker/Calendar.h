@@ -134,8 +134,9 @@ public:
 
     // Presses choose a range's two ends, or add to and take from a set ended by "Done",
     // instead of one day; set before the user acts. A day press then keeps the window open
-    // until the pick is complete, when CalDaysChosen is signalled and the window closes.
-    Calendar& setSelectionMode(DaySelection::Mode mode);
+    // until the pick is complete, when CalDaysChosen is signalled and the window closes. A
+    // range runs across no day that cannot be chosen, unless `rangesCrossClosedDays`.
+    Calendar& setSelectionMode(DaySelection::Mode mode, bool rangesCrossClosedDays = false);
     // The days of a complete range or set, in date order (a range's two ends); the one chosen
     // day otherwise.
     std::vector<DateValue> chosenDays() const;

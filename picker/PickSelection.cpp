@@ -30,13 +30,15 @@ PushButton::Sign buttonSign(DaySelection::Sign sign)
 
 } // namespace
 
-PickSelection::PickSelection(Calendar& calendar, DaySelection::Mode mode, std::function<void()> onChanged,
-    std::function<void()> onFinished)
+PickSelection::PickSelection(Calendar& calendar, DaySelection::Mode mode, bool acrossClosedDays,
+    std::function<void()> onChanged, std::function<void()> onFinished)
     : m_calendar(calendar)
     , m_selection(mode)
     , m_onChanged(std::move(onChanged))
     , m_onFinished(std::move(onFinished))
 {
+    if (!acrossClosedDays)
+        m_selection.keepRangesOpen([&calendar](DateValue day) { return calendar.isUnavailable(day); });
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         startWatchingFor(calendar.controls().buttonForCell(cell), PushButton::pointerEnteredId);
         startWatchingFor(calendar.controls().buttonForCell(cell), PushButton::shiftPressedId);
@@ -60,6 +62,8 @@ void PickSelection::pressed(DateValue day)
 {
     const DaySelection::Press press = m_selection.press(day);
     showSigns();
+    if (press == DaySelection::Press::refused)
+        m_calendar.announce(translated("PickSelection", "A range cannot run across a day that cannot be chosen."));
     if (m_countLine) {
         showCount();
         m_calendar.announce(countText());

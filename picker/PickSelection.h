@@ -22,7 +22,8 @@ class PickSelection : public IObserver {
 public:
     // `onChanged` runs after the signs have changed (the days' names follow); `onFinished`
     // once the pick is complete, its days in result().
-    PickSelection(Calendar& calendar, DaySelection::Mode mode, std::function<void()> onChanged,
+    // Unless `acrossClosedDays`, a range's end stops short of a day that cannot be chosen.
+    PickSelection(Calendar& calendar, DaySelection::Mode mode, bool acrossClosedDays, std::function<void()> onChanged,
         std::function<void()> onFinished);
     ~PickSelection() override;
     PickSelection(const PickSelection&) = delete;

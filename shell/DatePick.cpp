@@ -16,7 +16,7 @@ namespace {
 Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& invocation)
 {
     Calendar& calendar = *factory.create();
-    calendar.setSelectionMode(invocation.selection);
+    calendar.setSelectionMode(invocation.selection, invocation.rangeAcrossClosed);
     // The days the rules close close first, so the opening day is the nearest open one. It is
     // stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.setDayRules(invocation.dayRules);

@@ -35,6 +35,8 @@ CommandLine commandLine()
             translated("Invocation", "With --pick: choose two days, the ends of a range; print both, the earlier first") },
         { { "multiple" }, "",
             translated("Invocation", "With --pick: choose any days, then Done (Ctrl+Enter); print each, in date order") },
+        { { "range-across-closed" }, "",
+            translated("Invocation", "With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)") },
         { { "week-numbers", "show-weeks" }, "", translated("Invocation", "With --pick: show the ISO 8601 week number of each row") },
         { { "text" }, "TEXT", translated("Invocation", "With --pick: show TEXT as a prompt above the calendar") },
         { { "time" }, "HH:MM",
@@ -180,6 +182,9 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.selection = DaySelection::Mode::range;
     else if (line.isSet("multiple"))
         invocation.selection = DaySelection::Mode::multiple;
+    if (line.isSet("range-across-closed") && invocation.selection != DaySelection::Mode::range)
+        throw IException(translated("Invocation", "--range-across-closed goes with --range."));
+    invocation.rangeAcrossClosed = line.isSet("range-across-closed");
     invocation.weekNumbers = line.isSet("week-numbers");
     if (line.isSet("text"))
         invocation.prompt = line.value("text");

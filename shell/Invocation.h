@@ -33,6 +33,8 @@ struct Invocation {
     std::optional<std::string> title;
     // With --pick: one day, a range's two ends (--range) or a set of days (--multiple).
     DaySelection::Mode selection { DaySelection::Mode::single };
+    // With --range: whether a range may run across days that cannot be chosen.
+    bool rangeAcrossClosed { false };
     // With --pick: each row's week number, and a prompt above the calendar.
     bool weekNumbers { false };
     std::optional<std::string> prompt;

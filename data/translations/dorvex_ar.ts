@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 ليس وقتًا من اليوم؛ اكتبه بالشكل HH:MM، من 00:00 إلى 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>مع --range: السماح بأن يمتد النطاق عبر أيام لا يمكن اختيارها (ولا يزال طرفاه لا يمكن أن يكونا منها)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed يُستخدم مع --range فقط.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>من %1 إلى %2، عدد الأيام: %3</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>لا يمكن أن يمتد النطاق عبر يوم لا يمكن اختياره.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 není denní doba; zapište ji jako HH:MM, od 00:00 do 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>S --range: dovolit, aby rozsah přecházel přes dny, které nelze vybrat (jeho konce takovými dny být nemohou)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed patří k --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Od %1 do %2, dnů: %3</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Rozsah nemůže přecházet přes den, který nelze vybrat.</translation>
     </message>
 </context>
 <context>

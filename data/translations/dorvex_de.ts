@@ -418,6 +418,14 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 ist keine Uhrzeit; schreiben Sie sie als HH:MM, von 00:00 bis 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Mit --range: einen Zeitraum über Tage reichen lassen, die nicht gewählt werden können (seine Enden können solche Tage weiterhin nicht sein)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed gehört zu --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Von %1 bis %2, %3 Tage</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Ein Zeitraum kann nicht über einen Tag reichen, der nicht gewählt werden kann.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 no es una hora del día; escríbala como HH:MM, de 00:00 a 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Con --range: dejar que un intervalo pase por días que no se pueden elegir (sus extremos siguen sin poder serlo)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed va con --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Del %1 al %2, %3 días</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Un intervalo no puede pasar por un día que no se puede elegir.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 n&apos;est pas une heure de la journée ; écrivez-la sous la forme HH:MM, de 00:00 à 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Avec --range : laisser une période passer par des jours qui ne peuvent pas être choisis (ses bornes ne peuvent toujours pas en être)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed va avec --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Du %1 au %2, %3 jours</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Une période ne peut pas passer par un jour qui ne peut pas être choisi.</translation>
     </message>
 </context>
 <context>

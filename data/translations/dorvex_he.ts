@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 אינו שעה ביום; יש לכתוב אותה בצורה HH:MM, מ־00:00 עד 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>עם --range: לאפשר לטווח לעבור דרך ימים שאי אפשר לבחור (קצותיו עדיין אינם יכולים להיות ימים כאלה)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed הולך עם --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>מ־%1 עד %2, מספר ימים: %3</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>טווח אינו יכול לעבור דרך יום שאי אפשר לבחור.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 non è un&apos;ora del giorno; scriverla come HH:MM, da 00:00 a 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Con --range: lasciare che un intervallo attraversi giorni che non si possono scegliere (i suoi estremi continuano a non poterlo essere)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed va usato con --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Dal %1 al %2, %3 giorni</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Un intervallo non può attraversare un giorno che non si può scegliere.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 は時刻ではありません。00:00 から 23:59 までの HH:MM で書いてください。</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>--range と併用: 選べない日をまたぐ範囲を許す（両端には引き続き選べない日を指定できない）</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed は --range と一緒に使います。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>%1 から %2 まで、%3 日間</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>選べない日をまたいで範囲を選ぶことはできません。</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1은(는) 시각이 아닙니다. 00:00부터 23:59까지의 HH:MM 형식으로 쓰세요.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>--range와 함께: 선택할 수 없는 날을 건너는 범위를 허용 (양 끝은 여전히 그런 날일 수 없음)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed 옵션은 --range 옵션과 함께 씁니다.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>%1부터 %2까지, %3일</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>선택할 수 없는 날을 건너는 범위는 고를 수 없습니다.</translation>
     </message>
 </context>
 <context>

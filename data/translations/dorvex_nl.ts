@@ -418,6 +418,14 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 is geen tijd van de dag; schrijf hem als HH:MM, van 00:00 tot en met 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Met --range: een periode over dagen laten lopen die niet gekozen kunnen worden (de grenzen kunnen zulke dagen nog steeds niet zijn)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed hoort bij --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Van %1 tot en met %2, %3 dagen</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Een periode kan niet over een dag lopen die niet gekozen kan worden.</translation>
     </message>
 </context>
 <context>

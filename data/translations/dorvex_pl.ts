@@ -418,6 +418,14 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 nie jest godziną; zapisz ją jako HH:MM, od 00:00 do 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Z --range: pozwolić, by zakres obejmował dni, których nie można wybrać (jego końce nadal nie mogą być takimi dniami)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed działa tylko z --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Od %1 do %2, dni: %3</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Zakres nie może obejmować dnia, którego nie można wybrać.</translation>
     </message>
 </context>
 <context>

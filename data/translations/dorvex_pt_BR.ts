@@ -418,6 +418,14 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 não é uma hora do dia; escreva-a como HH:MM, de 00:00 a 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Com --range: deixar um intervalo passar por dias que não podem ser escolhidos (suas pontas continuam não podendo ser esses dias)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed vai com --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>De %1 a %2, %3 dias</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Um intervalo não pode passar por um dia que não pode ser escolhido.</translation>
     </message>
 </context>
 <context>

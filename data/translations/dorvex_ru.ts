@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 — не время суток; запишите его как HH:MM, от 00:00 до 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>С --range: разрешить периоду проходить через дни, которые нельзя выбрать (его концами такие дни по-прежнему быть не могут)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed используется вместе с --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>С %1 по %2, дней: %3</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Период не может проходить через день, который нельзя выбрать.</translation>
     </message>
 </context>
 <context>

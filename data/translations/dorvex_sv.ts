@@ -418,6 +418,14 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 är ingen tid på dygnet; skriv den som HH:MM, från 00:00 till 23:59.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>Med --range: låt en period gå över dagar som inte kan väljas (dess ändar kan fortfarande inte vara sådana dagar)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed hör till --range.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>Från %1 till %2, %3 dagar</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>En period kan inte gå över en dag som inte kan väljas.</translation>
     </message>
 </context>
 <context>

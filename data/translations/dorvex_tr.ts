@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 bir saat değil; 00:00 ile 23:59 arasında HH:MM olarak yazın.</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>--range ile: bir aralığın seçilemeyen günlerin üzerinden geçmesine izin ver (uçları yine de böyle günler olamaz)</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed, --range ile kullanılır.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>%1 ile %2 arası, %3 gün</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>Bir aralık seçilemeyen bir günün üzerinden geçemez.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--time %1 is no time of day; write it as HH:MM, from 00:00 to 23:59.</source>
         <translation>--time %1 不是一天中的时间；请写成 HH:MM，范围 00:00 到 23:59。</translation>
     </message>
+    <message>
+        <source>With --range: let a range run across days that cannot be chosen (its ends still cannot be such days)</source>
+        <translation>与 --range 一起：允许范围跨过不可选的日子（两端仍不能是这样的日子）</translation>
+    </message>
+    <message>
+        <source>--range-across-closed goes with --range.</source>
+        <translation>--range-across-closed 须与 --range 一起使用。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -471,6 +479,10 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>From %1 to %2, %3 days</source>
         <translation>从 %1 到 %2，共 %3 天</translation>
+    </message>
+    <message>
+        <source>A range cannot run across a day that cannot be chosen.</source>
+        <translation>范围不能跨过不可选的日子。</translation>
     </message>
 </context>
 <context>

@@ -158,4 +158,44 @@ TEST(DaySelection, EachPressSaysWhatItDid)
     EXPECT_EQ(set.chosenCount(), 1);
 }
 
+TEST(DaySelection, ARangeKeptOpenStopsShortOfAClosedDay)
+{
+    const DateValue dec18(12, 18, 2026), dec19(12, 19, 2026), dec21(12, 21, 2026), dec24(12, 24, 2026);
+    const auto closed = [](DateValue day) { return day == DateValue(12, 20, 2026) || day == DateValue(12, 25, 2026); };
+    const struct {
+        const char* what;
+        DateValue first, then;
+        bool pressed; // the second day pressed, not only followed
+        Press press;
+        DateValue bandFrom, bandTo;
+    } cases[] = {
+        { "the band follows up to the day before", dec18, dec24, false, Press::firstEnd, dec18, dec19 },
+        { "backwards, down to the day after", dec24, dec18, false, Press::firstEnd, dec21, dec24 },
+        { "a second end beyond it is refused", dec18, dec24, true, Press::refused, dec18, dec19 },
+        { "a second end short of it ends the range", dec18, dec19, true, Press::finished, dec18, dec19 },
+        { "no closed day between", dec21, dec24, true, Press::finished, dec21, dec24 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DaySelection range(Mode::range);
+        range.keepRangesOpen(closed);
+        EXPECT_EQ(range.press(c.first), Press::firstEnd);
+        if (c.pressed)
+            EXPECT_EQ(range.press(c.then), c.press);
+        else
+            range.follow(c.then);
+        EXPECT_EQ(range.isComplete(), c.press == Press::finished);
+        ASSERT_TRUE(range.band());
+        EXPECT_EQ(text(range.band()->first), text(c.bandFrom));
+        EXPECT_EQ(text(range.band()->second), text(c.bandTo));
+    }
+    // Refused, the first end stays and a press short of the closed day still ends it.
+    DaySelection range(Mode::range);
+    range.keepRangesOpen(closed);
+    range.press(dec18);
+    EXPECT_EQ(range.press(dec24), Press::refused);
+    EXPECT_EQ(range.press(dec19), Press::finished);
+    EXPECT_EQ(texts(range.result()), (std::vector<std::string> { "2026-12-18", "2026-12-19" }));
+}
+
 } // namespace

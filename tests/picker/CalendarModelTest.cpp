@@ -92,7 +92,7 @@ public:
               availability(range, rules), mode == DaySelection::Mode::single)
     {
         if (mode != DaySelection::Mode::single)
-            m_days = std::make_unique<DaysShownRule>(m_open.calendar(), mode);
+            m_days = std::make_unique<DaysShownRule>(m_open.calendar(), mode, availability(range, rules));
     }
 
     bool isOpen() const { return m_open.isOpen(); }
@@ -264,6 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
         Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, true },
         Setting { "de_DE", true, Monday, false, DaySelection::Mode::single, true },
         Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, true },
+        Setting { "en_US", false, Sunday, false, DaySelection::Mode::range, true },
+        Setting { "de_DE", true, Monday, false, DaySelection::Mode::range, true },
+        Setting { "he_IL", false, Sunday, true, DaySelection::Mode::multiple, true },
         Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, false, true },
         Setting { "de_DE", true, Monday, false, DaySelection::Mode::single, false, true },
         Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, false, true }),

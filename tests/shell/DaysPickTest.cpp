@@ -205,4 +205,35 @@ TEST(DaysPick, EachPickGivesTheDaysShownAsChosenInDateOrder)
     }
 }
 
+// Sundays closed: a range stops short of one unless it may run across closed days.
+TEST(DaysPick, ARangeRunsAcrossAClosedDayOnlyWhenAllowed)
+{
+    const FixedToday today(2026, 12, 16);
+    const struct {
+        bool acrossClosed;
+        std::vector<std::string> days;
+    } cases[] = {
+        { false, { "2026-12-24", "2026-12-26" } },
+        { true, { "2026-12-24", "2026-12-29" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.acrossClosed ? "across closed days" : "kept open");
+        Invocation invocation = picking(Mode::range, DateValue(12, 24, 2026));
+        invocation.dayRules.disabled.addWeekdays(DisabledDays::weekdaysFrom("sun"));
+        invocation.rangeAcrossClosed = c.acrossClosed;
+        const PickRun pick(invocation, [&c](QWidget& window) {
+            clickOn(window, "Thursday 24 December 2026");
+            clickOn(window, "Tuesday 29 December 2026");
+            if (c.acrossClosed)
+                return;
+            // Refused: the band stops on the Saturday and the first end stays.
+            EXPECT_EQ(button(window, "Saturday 26 December 2026").accessibleName(),
+                "Saturday 26 December 2026, end of range");
+            EXPECT_EQ(button(window, "Tuesday 29 December 2026").accessibleName(), "Tuesday 29 December 2026");
+            clickOn(window, "Saturday 26 December 2026");
+        });
+        EXPECT_EQ(iso(pick.days), c.days);
+    }
+}
+
 } // namespace

@@ -30,8 +30,9 @@ bool isEnd(PushButton::Sign sign)
 
 } // namespace
 
-DaysShownRule::DaysShownRule(Calendar& calendar, DaySelection::Mode mode)
+DaysShownRule::DaysShownRule(Calendar& calendar, DaySelection::Mode mode, DayAvailability days)
     : m_mode(mode)
+    , m_days(std::move(days))
 {
     m_watch.onEvent = [this, &calendar](const INotificationEvent& event) {
         if (event.notificationId() == Calendar::CalDaysChosen)
@@ -91,7 +92,7 @@ std::optional<std::string> DaysShownRule::check(
                 m_set.insert(day->julianDayNumber());
         } else if (!m_first) {
             m_first = day;
-        } else {
+        } else if (!closedBetween(*m_first, *day)) {
             const bool backwards = day->julianDayNumber() < m_first->julianDayNumber();
             expectedEnd = backwards ? std::vector { *day, *m_first } : std::vector { *m_first, *day };
         }
@@ -124,6 +125,19 @@ std::optional<std::string> DaysShownRule::check(
     return checkSigns(driver);
 }
 
+bool DaysShownRule::closedBetween(DateValue from, DateValue to) const
+{
+    if (to.julianDayNumber() < from.julianDayNumber())
+        std::swap(from, to);
+    // Never a day past `to`: it may be the last day there is.
+    while (to.julianDayNumber() - from.julianDayNumber() > 1) {
+        from.addDays(1);
+        if (m_days.isUnavailable(from))
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> DaysShownRule::checkSigns(const CalendarDriver& driver) const
 {
     const Calendar& calendar = driver.calendar();
@@ -147,6 +161,8 @@ std::optional<std::string> DaysShownRule::checkSigns(const CalendarDriver& drive
             return where + " carries a sign with no end chosen";
         if (m_first && date == *m_first && !isEnd(sign))
             return "the first end " + where + " is not shown as an end";
+        if (sign != PushButton::Sign::none && m_days.isUnavailable(date))
+            return where + " cannot be chosen but is shown in the band";
         if (sign != PushButton::Sign::none) {
             if (day != runEnd + 1 || !runStart) {
                 runStart = day;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DayAvailability.h"
 #include "calendar/DaySelection.h"
 #include "core/DateValue.h"
 #include "support/CalendarInput.h"
@@ -19,7 +20,8 @@ class CalendarDriver;
 // cell's date) and the keys that start or drop a range's end, and holds the window to it:
 // - A range's first end is the first day pressed, or with Shift and a move of the grid the
 //   day the keyboard stood on; Escape with one end drops it. The second press ends the pick
-//   with the two ends in date order, and closes the window.
+//   with the two ends in date order, and closes the window; but with a day between them that
+//   `days` closes, it ends nothing, and no such day is shown in the band.
 // - A set gains a day on its first press and loses it on the next; "Done" (a press on it, or
 //   Ctrl+Enter) ends the pick with the set in date order once it holds a day, and does
 //   nothing before.
@@ -30,7 +32,7 @@ class CalendarDriver;
 //   as an end of a band that runs unbroken through the days between; none without one.
 class DaysShownRule {
 public:
-    DaysShownRule(Calendar& calendar, DaySelection::Mode mode);
+    DaysShownRule(Calendar& calendar, DaySelection::Mode mode, DayAvailability days = {});
 
     void expect(const CalendarDriver& driver, const CalendarInput& input);
     // After the input, with the days its presses chose (ChosenIsShownRule's choices).
@@ -40,7 +42,10 @@ private:
     std::optional<std::string> checkSigns(const CalendarDriver& driver) const;
     std::vector<DateValue> expectedSet() const;
 
+    bool closedBetween(DateValue from, DateValue to) const;
+
     DaySelection::Mode m_mode;
+    DayAvailability m_days;
     Recorder m_watch;
     std::optional<std::vector<DateValue>> m_ended; // what the window ended with
     // The account.
