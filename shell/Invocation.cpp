@@ -59,7 +59,7 @@ CommandLine commandLine()
         { { "disable-weekdays" }, "LIST",
             translated("Invocation", "Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas") },
         { { "disable-dates" }, "LIST",
-            translated("Invocation", "Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line") },
+            translated("Invocation", "Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
         { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
         // Other calendars' options that mean nothing here, taken so that their scripts run.

@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>أيام الأسبوع التي لا يمكن اختيارها: mon وtue وwed وthu وfri وsat وsun، مفصولة بفواصل</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>التواريخ التي لا يمكن اختيارها: YYYY-MM-DD مفصولة بفواصل، أو @FILE بتاريخ في كل سطر</translation>
     </message>
     <message>

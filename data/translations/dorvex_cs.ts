@@ -369,7 +369,7 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
         <translation>Dny v týdnu, které nelze vybrat: mon, tue, wed, thu, fri, sat, sun, oddělené čárkami</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Data, která nelze vybrat: YYYY-MM-DD, oddělená čárkami, nebo @FILE s jedním datem na řádek</translation>
     </message>
     <message>

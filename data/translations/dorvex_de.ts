@@ -369,7 +369,7 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
         <translation>Wochentage, die nicht gewählt werden können: mon, tue, wed, thu, fri, sat, sun, durch Kommas getrennt</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Daten, die nicht gewählt werden können: YYYY-MM-DD, durch Kommas getrennt, oder @FILE mit einem Datum je Zeile</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
         <translation>Días de la semana que no se pueden elegir: mon, tue, wed, thu, fri, sat, sun, separados por comas</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Fechas que no se pueden elegir: YYYY-MM-DD, separadas por comas, o @FILE con una por línea</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
         <translation>Jours de la semaine qui ne peuvent pas être choisis : mon, tue, wed, thu, fri, sat, sun, séparés par des virgules</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Dates qui ne peuvent pas être choisies : YYYY-MM-DD, séparées par des virgules, ou @FILE avec une date par ligne</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>ימים בשבוע שאי אפשר לבחור: mon, tue, wed, thu, fri, sat, sun, מופרדים בפסיקים</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>תאריכים שאי אפשר לבחור: YYYY-MM-DD, מופרדים בפסיקים, או @FILE עם תאריך אחד בכל שורה</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
         <translation>Giorni della settimana che non si possono scegliere: mon, tue, wed, thu, fri, sat, sun, separati da virgole</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Date che non si possono scegliere: YYYY-MM-DD, separate da virgole, oppure @FILE con una data per riga</translation>
     </message>
     <message>

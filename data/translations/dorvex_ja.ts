@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>選べない曜日: mon, tue, wed, thu, fri, sat, sun をコンマで区切って指定</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>選べない日付: YYYY-MM-DD をコンマで区切って指定、または 1 行に 1 つずつ書いた @FILE</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>선택할 수 없는 요일: mon, tue, wed, thu, fri, sat, sun을 쉼표로 구분</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>선택할 수 없는 날짜: YYYY-MM-DD를 쉼표로 구분하거나, 한 줄에 하나씩 적은 @FILE</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
         <translation>Weekdagen die niet gekozen kunnen worden: mon, tue, wed, thu, fri, sat, sun, gescheiden door komma&apos;s</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Datums die niet gekozen kunnen worden: YYYY-MM-DD, gescheiden door komma&apos;s, of @FILE met één per regel</translation>
     </message>
     <message>

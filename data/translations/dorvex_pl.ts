@@ -369,7 +369,7 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
         <translation>Dni tygodnia, których nie można wybrać: mon, tue, wed, thu, fri, sat, sun, rozdzielone przecinkami</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Daty, których nie można wybrać: YYYY-MM-DD, rozdzielone przecinkami, albo @FILE z jedną datą w wierszu</translation>
     </message>
     <message>

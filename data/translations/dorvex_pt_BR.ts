@@ -369,7 +369,7 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
         <translation>Dias da semana que não podem ser escolhidos: mon, tue, wed, thu, fri, sat, sun, separados por vírgulas</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Datas que não podem ser escolhidas: YYYY-MM-DD, separadas por vírgulas, ou @FILE com uma por linha</translation>
     </message>
     <message>

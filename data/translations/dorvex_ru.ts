@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>Дни недели, которые нельзя выбрать: mon, tue, wed, thu, fri, sat, sun через запятую</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Даты, которые нельзя выбрать: YYYY-MM-DD через запятую или @FILE с одной датой в строке</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
         <translation>Veckodagar som inte kan väljas: mon, tue, wed, thu, fri, sat, sun, åtskilda med kommatecken</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Datum som inte kan väljas: YYYY-MM-DD, åtskilda med kommatecken, eller @FILE med ett per rad</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>Seçilemeyen haftanın günleri: mon, tue, wed, thu, fri, sat, sun, virgülle ayrılmış</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Seçilemeyen tarihler: YYYY-MM-DD, virgülle ayrılmış, ya da her satırda bir tarih olan @FILE</translation>
     </message>
     <message>

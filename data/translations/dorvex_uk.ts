@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>Дні тижня, які не можна вибрати: mon, tue, wed, thu, fri, sat, sun через кому</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>Дати, які не можна вибрати: YYYY-MM-DD через кому або @FILE з однією датою в рядку</translation>
     </message>
     <message>

@@ -369,7 +369,7 @@ Examples: the first and last day of a trip, then the days of a rota:
         <translation>不能选择的星期几：mon、tue、wed、thu、fri、sat、sun，以逗号分隔</translation>
     </message>
     <message>
-        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one a line</source>
+        <source>Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line</source>
         <translation>不能选择的日期：YYYY-MM-DD，以逗号分隔，或每行一个日期的 @FILE</translation>
     </message>
     <message>
