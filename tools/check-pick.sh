@@ -10,13 +10,6 @@ source "$(dirname "$0")/x-helpers.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-# Sets `code` to the picker's exit code once it has ended; one that does not end within
-# the deadline is killed. Not in a subshell: only this shell can wait for its own child.
-ending() {
-    poll "dorvex --pick to end" ended "$1" || kill "$1" 2>/dev/null || true
-    code=0
-    wait "$1" || code=$?
-}
 
 # February 2015 starts on a Sunday: its 28th is the last cell of row 4, and no other month
 # of 2015 has a 28th there.

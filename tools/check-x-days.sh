@@ -11,11 +11,6 @@ source "$(dirname "$0")/x-helpers.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-ending() {
-    poll "dorvex --pick to end" ended "$1" || kill "$1" 2>/dev/null || true
-    code=0
-    wait "$1" || code=$?
-}
 running() { kill -0 "$pid" 2>/dev/null; }
 shot() { [ -z "${SHOTS:-}" ] || xwd -silent -id "$1" | convert xwd:- "$SHOTS/$2.png"; }
 # The window's picture once it stops changing: the band follows each input.

@@ -30,12 +30,6 @@ privateServer() {
     serverDisplay=":$(cat "$scratch/display")"
 }
 
-# Sets `code` once the program has ended; one that does not end within the deadline is killed.
-ending() {
-    poll "dorvex to end" ended "$1" || kill "$1" 2>/dev/null || true
-    code=0
-    wait "$1" || code=$?
-}
 
 # One case: how the connection is lost (server, xkill), the window's title, the line it must
 # say, then the environment and the program's arguments (env's form: NAME=value... args...).

@@ -54,6 +54,14 @@ activeWindowIs() { xdotool getactivewindow getwindowname 2>/dev/null | grep "$1"
 keyboardIn() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# Sets `code` to the program's exit code once it has ended; one that does not end within the
+# deadline is killed. Not in a subshell: only this shell can wait for its own child.
+ending() {
+    poll "dorvex to end" ended "$1" || kill "$1" 2>/dev/null || true
+    code=0
+    wait "$1" || code=$?
+}
+
 # Prints the id of a visible window whose title matches, once there is one.
 window() { poll "a window named '$1'" visibleWindow "$1" >/dev/null && visibleWindow "$1"; }
 # Returns once no visible window's title matches.
