@@ -119,6 +119,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>לוח השנה %1 אינו זמין.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 אינו תבנית תאריך של CLDR.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not supported: the windows keep their size and place themselves.</source>

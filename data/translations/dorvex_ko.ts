@@ -119,6 +119,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>%1 달력을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1은(는) CLDR 날짜 패턴이 아닙니다.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not supported: the windows keep their size and place themselves.</source>
