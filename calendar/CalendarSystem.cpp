@@ -313,16 +313,17 @@ int CalendarSystem::dayNumberOf(DateValue day) const
 }
 
 namespace {
-// The month's first day inside the supported dates, where its names are read.
+// The month's first day inside the supported dates, where its names are read; its first
+// day for a month wholly outside them (the last months of the last year).
 long long nameDay(const CalendarSystem::Month& month)
 {
-    return std::clamp(month.firstJulianDay, firstSupportedDay, std::max(firstSupportedDay, month.lastJulianDay()));
+    return std::clamp(firstSupportedDay, month.firstJulianDay, month.lastJulianDay());
 }
 } // namespace
 
 std::string CalendarSystem::monthName(const Month& month) const
 {
-    return formatted(DateValue(1, 1, DateValue::minimumYear).addDays(nameDay(month) - firstSupportedDay), "LLLL");
+    return formattedAt(nameDay(month), "LLLL");
 }
 
 std::vector<std::string> CalendarSystem::monthNamesOfYear(const Month& month) const
@@ -347,7 +348,7 @@ std::string CalendarSystem::yearText(const Month& month) const
     const icu::UnicodeString pattern = generator->getBestPattern(withEra ? "Gy" : "y", status);
     if (U_FAILURE(status))
         throw unavailable(nameOf(m_kind));
-    return formatted(DateValue(1, 1, DateValue::minimumYear).addDays(nameDay(month) - firstSupportedDay), utf8(pattern));
+    return formattedAt(nameDay(month), utf8(pattern));
 }
 
 std::string CalendarSystem::number(long long value) const
@@ -432,6 +433,11 @@ void CalendarSystem::checkPattern(std::string_view pattern)
 
 std::string CalendarSystem::formatted(DateValue day, std::string_view pattern) const
 {
+    return formattedAt(day.julianDayNumber(), pattern);
+}
+
+std::string CalendarSystem::formattedAt(long long julianDay, std::string_view pattern) const
+{
     UErrorCode status = U_ZERO_ERROR;
     icu::SimpleDateFormat format(
         icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size()))),
@@ -441,7 +447,7 @@ std::string CalendarSystem::formatted(DateValue day, std::string_view pattern) c
             { quotedForMessage(pattern) }));
     format.adoptCalendar(m_calendars->writing->clone());
     icu::UnicodeString text;
-    format.format(udateOf(day.julianDayNumber()), text, status);
+    format.format(udateOf(julianDay), text, status);
     if (U_FAILURE(status))
         throw IException(filled(translated("CalendarSystem", "%1 is no CLDR date pattern."),
             { quotedForMessage(pattern) }));

@@ -105,6 +105,7 @@ private:
     struct Calendars;
 
     long long yearStart(long long julianDay) const;
+    std::string formattedAt(long long julianDay, std::string_view pattern) const;
     int dayNumberAt(long long julianDay) const;
     int yearAt(long long julianDay) const;
     int monthLength(long long firstJulianDay) const;

@@ -33,8 +33,64 @@ std::optional<DateValue> daysAway(DateValue focused, int days)
 
 } // namespace
 
+std::optional<DateValue> GridFocus::systemTarget(DateValue focused, Move move) const
+{
+    const CalendarSystem::Month shown = m_system->monthOf(focused);
+    const int day = m_system->dayNumberOf(focused);
+    // The same day number `count` months or years away, clamped to that month's days.
+    const auto away = [&](int count, bool years) -> std::optional<DateValue> {
+        try {
+            const CalendarSystem::Month month = years ? m_system->yearsOn(shown, count) : m_system->monthsOn(shown, count);
+            for (int number = std::min(day, month.length); number >= 1; --number) {
+                if (const auto target = CalendarSystem::dayOf(month, number))
+                    return target;
+            }
+            return CalendarSystem::dayOf(month, month.length); // only its last days are supported
+        } catch (const IException&) {
+            return std::nullopt;
+        }
+    };
+    switch (move) {
+    case Move::previousMonth: return away(-1, false);
+    case Move::nextMonth: return away(1, false);
+    case Move::previousYear: return away(-1, true);
+    case Move::nextYear: return away(1, true);
+    case Move::firstDay: return CalendarSystem::dayOf(shown, 1).value_or(focused);
+    case Move::lastDay: return CalendarSystem::dayOf(shown, shown.length).value_or(focused);
+    default: return std::nullopt;
+    }
+}
+
+std::vector<GridFocus::Arrow> GridFocus::systemArrowsBetween(DateValue shownMonth, DateValue target) const
+{
+    const CalendarSystem::Month from = m_system->monthOf(shownMonth);
+    const CalendarSystem::Month to = m_system->monthOf(target);
+    if (from == to)
+        return {};
+    const bool back = to.firstJulianDay < from.firstJulianDay;
+    // A whole year where the year arrow lands on the target's month, month by month otherwise.
+    try {
+        if (m_system->yearsOn(from, back ? -1 : 1) == to)
+            return { back ? Arrow::previousYear : Arrow::nextYear };
+    } catch (const IException&) {
+    }
+    std::vector<Arrow> arrows;
+    for (CalendarSystem::Month month = from; !(month == to); month = m_system->monthsOn(month, back ? -1 : 1))
+        arrows.push_back(back ? Arrow::previousMonth : Arrow::nextMonth);
+    return arrows;
+}
+
 std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) const
 {
+    const bool byDays = move == Move::previousDay || move == Move::nextDay || move == Move::previousWeek
+        || move == Move::nextWeek;
+    if (m_system && !byDays) {
+        std::optional<DateValue> target = systemTarget(focused, move);
+        if (!target || m_range.clamp(*target) == focused)
+            return std::nullopt;
+        *target = m_range.clamp(*target);
+        return Step { *target, systemArrowsBetween(focused, *target) };
+    }
     auto target = [&]() -> std::optional<DateValue> {
         switch (move) {
         case Move::previousDay: return daysAway(focused, -1);
@@ -54,13 +110,24 @@ std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) con
     if (!target || m_range.clamp(*target) == focused)
         return std::nullopt;
     *target = m_range.clamp(*target);
-    return Step { *target, arrowsBetween(focused, *target) };
+    return Step { *target, m_system ? systemArrowsBetween(focused, *target) : arrowsBetween(focused, *target) };
 }
 
 bool GridFocus::leadsIntoRange(DateValue shownMonth, Arrow arrow) const
 {
     const bool back = arrow == Arrow::previousMonth || arrow == Arrow::previousYear;
     const bool wholeYear = arrow == Arrow::previousYear || arrow == Arrow::nextYear;
+    if (m_system) {
+        try {
+            const CalendarSystem::Month shown = m_system->monthOf(shownMonth);
+            const CalendarSystem::Month month
+                = wholeYear ? m_system->yearsOn(shown, back ? -1 : 1) : m_system->monthsOn(shown, back ? -1 : 1);
+            return month.lastJulianDay() >= m_range.first.julianDayNumber()
+                && month.firstJulianDay <= m_range.last.julianDayNumber();
+        } catch (const IException&) {
+            return false; // no supported day there
+        }
+    }
     const int index = monthIndex(shownMonth) + (back ? -1 : 1) * (wholeYear ? monthsInYear : 1);
     const int year = index / monthsInYear, month = index % monthsInYear + 1;
     if (year < DateValue::minimumYear || year > DateValue::maximumYear)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarSystem.h"
 #include "calendar/MonthGrid.h"
 #include "core/DateRange.h"
 #include "core/DateValue.h"
@@ -38,11 +39,14 @@ public:
         std::vector<Arrow> arrows; // pressed before the target is focused
     };
 
-    // The grid's first column (the window lays weeks out from Sunday), and the days that
-    // can take the focus.
-    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DateRange range = {})
+    // The grid's first column (the window lays weeks out from Sunday), the days that can
+    // take the focus, and the calendar system whose months and years the moves count (none
+    // for the Gregorian); the system must outlive the GridFocus.
+    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DateRange range = {},
+        const CalendarSystem* system = nullptr)
         : m_firstDayOfWeek(firstDayOfWeek)
         , m_range(range)
+        , m_system(system)
     {
     }
 
@@ -59,6 +63,11 @@ public:
     static std::vector<Arrow> arrowsBetween(DateValue shownMonth, DateValue target);
 
 private:
+    // The same moves in another system's months.
+    std::optional<DateValue> systemTarget(DateValue focused, Move move) const;
+    std::vector<Arrow> systemArrowsBetween(DateValue shownMonth, DateValue target) const;
+
     std::chrono::weekday m_firstDayOfWeek;
     DateRange m_range;
+    const CalendarSystem* m_system;
 };

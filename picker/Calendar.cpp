@@ -144,6 +144,16 @@ Calendar& Calendar::showDay(DateValue day)
     return *this;
 }
 
+Calendar& Calendar::setCalendarSystem(std::shared_ptr<const CalendarSystem> system)
+{
+    const DateValue focused = m_keyboard->focusDate();
+    m_calCtrl->setCalendarSystem(std::move(system));
+    m_calReset->resetBttns();
+    m_calCtrl->setDate(focused);
+    m_keyboard->goTo(focused, GridKeyboard::Follow::focus);
+    return *this;
+}
+
 Calendar& Calendar::setRange(const DateRange& range)
 {
     m_range->setRange(range);

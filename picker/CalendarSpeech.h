@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/DateValue.h"
+
 #include <memory>
+#include <string>
 
 class Calendar;
 class ControlGroup;
@@ -25,6 +28,10 @@ public:
 
 private:
     void describeArrows();
+    // The day's full name in the shown calendar system, and its Gregorian date after it
+    // where that system is another.
+    std::string dayInSystem(DateValue date) const;
+    std::string gregorianDay(DateValue date) const;
 
     Calendar& m_calendar;
     const TodayMark& m_today;

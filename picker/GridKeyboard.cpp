@@ -82,12 +82,14 @@ GridKeyboard::GridKeyboard(Calendar& calendar, const RangeLimits& limits)
 
 GridFocus GridKeyboard::gridFocus() const
 {
-    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.range());
+    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.range(), m_calendar.calCtrl().calendarSystem());
 }
 
 DateValue GridKeyboard::focusDate() const
 {
     const DateValue first = m_calendar.calCtrl().date();
+    if (m_calendar.calCtrl().calendarSystem())
+        return m_calendar.calCtrl().shownDay(m_focusDay).value_or(first);
     return DateValue(first.month(), m_focusDay, first.year());
 }
 
@@ -171,7 +173,7 @@ void GridKeyboard::goTo(DateValue day, Follow follow)
     if (follow == Follow::focus) {
         focusShownDay(day);
     } else {
-        m_focusDay = day.day();
+        m_focusDay = m_calendar.calCtrl().dayNumberOf(day);
         moveTabStop(m_calendar.calCtrl().cellOf(day));
     }
 }
@@ -187,7 +189,7 @@ void GridKeyboard::showToday()
 
 void GridKeyboard::focusShownDay(DateValue day)
 {
-    m_focusDay = day.day(); // the months passed on the way may have been shorter
+    m_focusDay = m_calendar.calCtrl().dayNumberOf(day); // the months passed on the way may have been shorter
     const int cell = m_calendar.calCtrl().cellOf(day);
     moveTabStop(cell);
     m_calendar.controls().buttonForCell(cell).setFocus();
@@ -197,8 +199,13 @@ void GridKeyboard::monthLaidOut()
 {
     const DateValue first = m_calendar.calCtrl().date();
     m_focusDay = std::min(m_focusDay, m_calendar.calCtrl().grid().length());
-    if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
+    if (m_calendar.calCtrl().calendarSystem()) {
+        m_focusDay = m_calendar.calCtrl().dayNumberOf(focusDate()); // past the supported dates: the first inside
+        if (const DateValue nearest = m_limits.range().clamp(focusDate()); m_calendar.calCtrl().cellOf(nearest))
+            m_focusDay = m_calendar.calCtrl().dayNumberOf(nearest);
+    } else if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month()) {
         m_focusDay = nearest.day();
+    }
     moveTabStop(m_calendar.calCtrl().cellOf(focusDate()));
 }
 

@@ -23,14 +23,17 @@ void RangeLimits::monthLaidOut()
     // those: the days inside it are the range's to enable or disable.
     const CalCtrl& controller = m_calendar.calCtrl();
     const DateValue first = controller.date();
-    if (!m_range.isWhole()) {
+    // Another system's months at the ends of the supported dates hold days outside them.
+    if (!m_range.isWhole() || controller.calendarSystem()) {
         const MonthGrid grid = controller.grid();
-        for (int day = 1; day <= grid.length(); ++day)
-            m_calendar.controls().buttonForCell(grid.cellOf(day)).enable(m_range.contains(DateValue(first.month(), day, first.year())));
+        for (int day = 1; day <= grid.length(); ++day) {
+            const std::optional<DateValue> shown = controller.shownDay(day);
+            m_calendar.controls().buttonForCell(grid.cellOf(day)).enable(shown && m_range.contains(*shown));
+        }
     }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;
-    const GridFocus focus(controller.firstDayOfWeek(), m_range);
+    const GridFocus focus(controller.firstDayOfWeek(), m_range, controller.calendarSystem());
     m_calendar.controls().prevMonthButton().enable(focus.leadsIntoRange(first, Arrow::previousMonth));
     m_calendar.controls().nextMonthButton().enable(focus.leadsIntoRange(first, Arrow::nextMonth));
     m_calendar.controls().prevYearButton().enable(focus.leadsIntoRange(first, Arrow::previousYear));

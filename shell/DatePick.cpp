@@ -8,12 +8,14 @@
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
+#include "shell/ShownCalendarSystem.h"
 
 std::optional<DateValue> pickDate(Application& application, const Invocation& invocation)
 {
     // Its calendars get the ids the main window's would.
     DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
     Calendar& calendar = *factory.create();
+    calendar.setCalendarSystem(shownCalendarSystem(invocation, DateLocale::current().name()));
     // Stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.showDay(invocation.range.clamp(invocation.date.value_or(calendar.todayDate())));
     calendar.setRange(invocation.range);

@@ -1,5 +1,6 @@
 #include "shell/Invocation.h"
 
+#include "calendar/CalendarSystem.h"
 #include "core/DateFormats.h"
 #include "core/IException.h"
 #include "core/MessageText.h"
@@ -32,6 +33,12 @@ CommandLine commandLine()
             translated("Invocation",
                 "The calendar's language and week (de_DE, he_IL, C); without it --pick follows LC_ALL, LC_TIME or "
                 "LANG and the main window keeps its English calendar") },
+        { { "calendar-system" }, "NAME",
+            translated("Invocation",
+                "With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, "
+                "buddhist, japanese, or locale (the default), the one the locale prefers") },
+        { { "native-format" }, "PATTERN",
+            translated("Invocation", "With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
         { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
     });
@@ -63,7 +70,7 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text" }) {
+    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text", "calendar-system", "native-format" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
@@ -92,6 +99,23 @@ Invocation Invocation::read(int argc, const char* const* argv)
         } catch (const IException& error) {
             throw IException(
                 filled(translated("Invocation", "--format %1: %2"), { quotedForMessage(invocation.format), error.text() }));
+        }
+    }
+    if (line.isSet("calendar-system")) {
+        invocation.calendarSystem = line.value("calendar-system");
+        if (*invocation.calendarSystem != "locale" && !CalendarSystem::kindNamed(*invocation.calendarSystem))
+            throw IException(filled(translated("Invocation",
+                                        "--calendar-system %1 names no calendar system; give gregorian, persian, "
+                                        "islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale."),
+                { quotedForMessage(*invocation.calendarSystem) }));
+    }
+    if (line.isSet("native-format")) {
+        invocation.nativeFormat = line.value("native-format");
+        try {
+            CalendarSystem::checkPattern(*invocation.nativeFormat);
+        } catch (const IException& error) {
+            throw IException(filled(translated("Invocation", "--native-format %1: %2"),
+                { quotedForMessage(*invocation.nativeFormat), error.text() }));
         }
     }
     if (line.isSet("title"))

@@ -6,6 +6,7 @@
 #include "shell/DatePick.h"
 #include "shell/ExitCode.h"
 #include "shell/Invocation.h"
+#include "shell/ShownCalendarSystem.h"
 #include "shell/ScriptOutput.h"
 #include "shell/Startup.h"
 
@@ -103,5 +104,5 @@ int main(int argc, char** argv)
     const std::optional<DateValue> picked = pickDate(application, invocation);
     if (!picked)
         return exitNoDay;
-    return emit(output, picked->formatted(invocation.format) + "\n", translated("main", "the date"));
+    return emit(output, printedDay(invocation, *picked, DateLocale::current().name()) + "\n", translated("main", "the date"));
 }

@@ -320,6 +320,22 @@ Options:
 الخيارات:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>مع --pick: نظام التقويم المعروض: gregorian أو persian أو islamic-civil أو islamic-umalqura أو hebrew أو buddhist أو japanese أو locale (الافتراضي)، وهو النظام الذي تفضّله اللغة المحلية</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>مع --pick: اطبع اليوم بنمط CLDR هذا (مثل y/MM/dd) في نظام التقويم المعروض</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 لا يسمّي نظام تقويم؛ أعطِ gregorian أو persian أو islamic-civil أو islamic-umalqura أو hebrew أو buddhist أو japanese أو locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Výběr data: bez přepínačů otevře své hlavní okno; „Select Date“ ote
 Přepínače:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>S --pick: zobrazený kalendářní systém: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese nebo locale (výchozí), ten, kterému dává přednost národní prostředí</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>S --pick: vypsat den podle tohoto vzoru CLDR (například y/MM/dd) v zobrazeném kalendářním systému</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 neoznačuje žádný kalendářní systém; zadejte gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese nebo locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

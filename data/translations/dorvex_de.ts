@@ -320,6 +320,22 @@ Eine Datumsauswahl: ohne Optionen öffnet sie ihr Hauptfenster; &quot;Select Dat
 Optionen:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Mit --pick: das gezeigte Kalendersystem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese oder locale (Vorgabe), das von der Locale bevorzugte</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Mit --pick: den Tag nach diesem CLDR-Muster (etwa y/MM/dd) im gezeigten Kalendersystem ausgeben</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 nennt kein Kalendersystem; geben Sie gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese oder locale an.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

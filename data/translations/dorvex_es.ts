@@ -320,6 +320,22 @@ Un selector de fechas: sin opciones abre su ventana principal; «Select Date» a
 Opciones:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Con --pick: el sistema de calendario mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale (el predeterminado), el que prefiere la configuración regional</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Con --pick: imprimir el día con este patrón CLDR (como y/MM/dd) en el sistema de calendario mostrado</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 no nombra ningún sistema de calendario; indique gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

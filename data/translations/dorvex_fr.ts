@@ -320,6 +320,22 @@ Un sélecteur de date : sans option, il ouvre sa fenêtre principale ; « Select
 Options :
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Avec --pick : le système de calendrier affiché : gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale (par défaut), celui que préfère la locale</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Avec --pick : écrire le jour selon ce motif CLDR (tel que y/MM/dd) dans le système de calendrier affiché</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 ne désigne aucun système de calendrier ; indiquez gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

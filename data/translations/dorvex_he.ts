@@ -320,6 +320,22 @@ Options:
 אפשרויות:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>עם --pick: שיטת לוח השנה המוצגת: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese או locale (ברירת המחדל), זו שהאזור המקומי מעדיף</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>עם --pick: להדפיס את היום בתבנית CLDR זו (כגון y/MM/dd) בשיטת לוח השנה המוצגת</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 אינו שם של שיטת לוח שנה; יש לתת gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese או locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Un selettore di date: senza opzioni apre la sua finestra principale; «Select Da
 Opzioni:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Con --pick: il sistema di calendario mostrato: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale (predefinito), quello preferito dalla localizzazione</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Con --pick: stampa il giorno con questo modello CLDR (come y/MM/dd) nel sistema di calendario mostrato</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 non indica alcun sistema di calendario; indicare gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Options:
 オプション:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>--pick と併用: 表示する暦法: gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese、または locale (既定値、ロケールが優先する暦法)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>--pick と併用: 表示中の暦法で、この CLDR パターン (y/MM/dd など) で日付を出力する</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 は暦法の名前ではありません。gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese、locale のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

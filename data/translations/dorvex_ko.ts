@@ -320,6 +320,22 @@ Options:
 옵션:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>--pick과 함께: 표시할 달력 체계: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese 또는 locale(기본값, 로캘이 선호하는 체계)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>--pick과 함께: 표시된 달력 체계로 이 CLDR 패턴(예: y/MM/dd)에 따라 날짜를 출력</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1은(는) 달력 체계의 이름이 아닙니다. gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese 또는 locale을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Een datumkiezer: zonder opties opent hij zijn hoofdvenster; ‘Select Date’ op
 Opties:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Met --pick: het getoonde kalendersysteem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese of locale (standaard), het systeem dat de locale verkiest</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Met --pick: de dag afdrukken volgens dit CLDR-patroon (zoals y/MM/dd) in het getoonde kalendersysteem</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 noemt geen kalendersysteem; geef gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese of locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Wybór daty: bez opcji otwiera swoje okno główne; „Select Date” otwiera ka
 Opcje:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Z --pick: wyświetlany system kalendarza: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese lub locale (domyślny), ten preferowany przez ustawienia regionalne</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Z --pick: wypisz dzień według tego wzorca CLDR (na przykład y/MM/dd) w wyświetlanym systemie kalendarza</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 nie nazywa żadnego systemu kalendarza; podaj gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese lub locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Um seletor de datas: sem opções, abre sua janela principal; &quot;Select Date&
 Opções:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Com --pick: o sistema de calendário mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale (o padrão), o preferido pela localidade</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Com --pick: imprime o dia com este padrão CLDR (como y/MM/dd) no sistema de calendário mostrado</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 não nomeia nenhum sistema de calendário; informe gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Options:
 Параметры:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>С --pick: показываемая система календаря: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese или locale (по умолчанию), предпочитаемая локалью</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>С --pick: вывести день по этому шаблону CLDR (например, y/MM/dd) в показываемой системе календаря</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 не называет систему календаря; укажите gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese или locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

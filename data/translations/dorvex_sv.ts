@@ -320,6 +320,22 @@ En datumväljare: utan flaggor öppnar den sitt huvudfönster; ”Select Date”
 Flaggor:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>Med --pick: det kalendersystem som visas: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese eller locale (standard), det som lokalen föredrar</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Med --pick: skriv dagen enligt detta CLDR-mönster (till exempel y/MM/dd) i det kalendersystem som visas</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 anger inget kalendersystem; ange gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese eller locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

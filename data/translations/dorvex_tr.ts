@@ -320,6 +320,22 @@ Bir tarih seçici: seçeneksiz çalıştırılınca ana penceresini açar; &quot
 Seçenekler:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>--pick ile: gösterilen takvim sistemi: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ya da locale (varsayılan), yerel ayarın tercih ettiği</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>--pick ile: günü gösterilen takvim sisteminde bu CLDR kalıbıyla (örneğin y/MM/dd) yazdır</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 bir takvim sistemi adı değil; gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ya da locale verin.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Options:
 Параметри:
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>З --pick: показувана система календаря: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese або locale (типово), якій надає перевагу локаль</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>З --pick: вивести день за цим шаблоном CLDR (наприклад, y/MM/dd) у показуваній системі календаря</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 не називає системи календаря; вкажіть gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese або locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -320,6 +320,22 @@ Options:
 选项：
 </translation>
     </message>
+    <message>
+        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
+        <translation>与 --pick 一起使用：显示的历法：gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese 或 locale（默认，即区域设置首选的历法）</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>与 --pick 一起使用：在显示的历法中按此 CLDR 模式（如 y/MM/dd）输出日期</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 不是历法名称；请给出 gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese 或 locale。</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

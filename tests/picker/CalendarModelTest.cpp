@@ -8,6 +8,7 @@
 #include "platform/DateLocale.h"
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
+#include "calendar/CalendarSystem.h"
 #include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
 
@@ -27,11 +28,22 @@ struct Setting {
     bool ranged; // --min 2026-11-10 --max 2027-03-15
     std::chrono::weekday firstDay;
     bool rightToLeft;
+    // The calendar system shown, as --calendar-system names it; the Gregorian when none.
+    const char* system { nullptr };
 };
 
 void PrintTo(const Setting& setting, std::ostream* out)
 {
-    *out << setting.locale << (setting.ranged ? " ranged" : " whole");
+    *out << setting.locale << (setting.ranged ? " ranged" : " whole") << (setting.system ? " " : "")
+         << (setting.system ? setting.system : "");
+}
+
+std::shared_ptr<const CalendarSystem> systemOf(const Setting& setting)
+{
+    if (!setting.system)
+        return nullptr;
+    return std::make_shared<const CalendarSystem>(
+        CalendarSystem::kindNamed(setting.system).value(), setting.locale);
 }
 
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
@@ -40,9 +52,9 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 // starts on, so the far years open without a thousand steps.
 class Picker {
 public:
-    Picker(DateValue start, const DateRange& range)
+    Picker(DateValue start, const DateRange& range, std::shared_ptr<const CalendarSystem> system = nullptr)
         : m_today(start.year(), start.month(), start.day())
-        , m_open(range.clamp(start), range)
+        , m_open(range.clamp(start), range, std::move(system))
         , m_rule(m_open.calendar(), range)
     {
     }
@@ -90,7 +102,7 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range);
+        picker = std::make_unique<Picker>(start, range, systemOf(setting));
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
@@ -194,9 +206,17 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
     testing::Values(Setting { "en_US", false, Sunday, false }, Setting { "en_US", true, Sunday, false },
         Setting { "de_DE", false, Monday, false }, Setting { "de_DE", true, Monday, false },
         Setting { "he_IL", false, Sunday, true }, Setting { "he_IL", true, Sunday, true },
-        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true }),
+        Setting { "ar_MA", false, Monday, true }, Setting { "ar_MA", true, Monday, true },
+        Setting { "fa_IR", false, std::chrono::Saturday, true, "persian" },
+        Setting { "fa_IR", true, std::chrono::Saturday, true, "persian" },
+        Setting { "he_IL", false, Sunday, true, "hebrew" }, Setting { "he_IL", true, Sunday, true, "hebrew" },
+        Setting { "ar_SA", false, Sunday, true, "islamic-umalqura" },
+        Setting { "en_US", false, Sunday, false, "islamic-civil" },
+        Setting { "th_TH", false, Sunday, false, "buddhist" }, Setting { "ja_JP", false, Sunday, false, "japanese" }),
     [](const testing::TestParamInfo<Setting>& info) {
-        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole");
+        std::string system = info.param.system ? std::string("_") + info.param.system : std::string();
+        std::erase(system, '-');
+        return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + system;
     });
 
 } // namespace

@@ -7,15 +7,19 @@
 
 #include <stdexcept>
 
-FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range)
-    : FactoryCalendar(std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range)
+FactoryCalendar::FactoryCalendar(DateValue shown, DateRange range, std::shared_ptr<const CalendarSystem> system)
+    : FactoryCalendar(
+        std::make_unique<DorvexCalendarFactoryFactory>(Dorvex::mainWindowId), shown, range, std::move(system))
 {
 }
 
-FactoryCalendar::FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range)
+FactoryCalendar::FactoryCalendar(std::unique_ptr<DorvexCalendarFactoryFactory> factory, DateValue shown, DateRange range,
+    std::shared_ptr<const CalendarSystem> system)
     : CalendarDriver(*factory->create())
     , m_factory(std::move(factory))
 {
+    if (system)
+        calendar().setCalendarSystem(std::move(system));
     calendar().showDay(shown);
     calendar().setRange(range);
     if (!waitForKeyboard()) {
