@@ -220,25 +220,33 @@ long long CalendarSystem::yearStart(long long julianDay) const
 
 CalendarSystem::Month CalendarSystem::monthOf(long long julianDay) const
 {
-    if (m_lastMonth && julianDay >= m_lastMonth->firstJulianDay && julianDay <= m_lastMonth->lastJulianDay())
-        return *m_lastMonth;
+    for (const Month& kept : m_months) {
+        if (julianDay >= kept.firstJulianDay && julianDay <= kept.lastJulianDay())
+            return kept;
+    }
     const long long first = julianDay - dayNumberAt(julianDay) + 1;
     const int year = yearAt(first);
-    if (!m_lastYear || m_lastYear->year != year) {
+    auto known = std::find_if(m_years.begin(), m_years.end(), [year](const YearMonths& y) { return y.year == year; });
+    if (known == m_years.end()) {
         YearMonths months { year, {} };
         for (long long start = yearStart(first); months.firsts.empty() || yearAt(start) == year;
              start += monthLength(start))
             months.firsts.push_back(start);
         months.firsts.push_back(months.firsts.back() + monthLength(months.firsts.back()));
-        m_lastYear = std::move(months);
+        if (m_years.size() == keptYears)
+            m_years.pop_back();
+        m_years.insert(m_years.begin(), std::move(months));
+        known = m_years.begin();
     }
-    const std::vector<long long>& firsts = m_lastYear->firsts;
+    const std::vector<long long> firsts = known->firsts;
     const auto at = std::find(firsts.begin(), firsts.end() - 1, first);
     if (at == firsts.end() - 1)
         throw unavailable(nameOf(m_kind));
     const Month month { first, static_cast<int>(*(at + 1) - first), year, static_cast<int>(at - firsts.begin()) + 1,
         static_cast<int>(firsts.size()) - 1 };
-    m_lastMonth = month;
+    if (m_months.size() == keptMonths)
+        m_months.pop_back();
+    m_months.insert(m_months.begin(), month);
     return month;
 }
 
@@ -339,13 +347,16 @@ std::vector<std::string> CalendarSystem::monthNamesOfYear(const Month& month) co
 
 std::string CalendarSystem::yearText(const Month& month) const
 {
-    const bool withEra = m_kind == Kind::japanese || m_kind == Kind::buddhist;
+    // A Japanese year means nothing without its era, which restarts the count; the others
+    // have one era, which the year's narrow label leaves out.
+    if (m_kind != Kind::japanese)
+        return formattedAt(nameDay(month), "y");
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icuLocale(m_locale, nameOf(m_kind).c_str()), status));
     if (U_FAILURE(status) || !generator)
         throw unavailable(nameOf(m_kind));
-    const icu::UnicodeString pattern = generator->getBestPattern(withEra ? "Gy" : "y", status);
+    const icu::UnicodeString pattern = generator->getBestPattern("Gy", status);
     if (U_FAILURE(status))
         throw unavailable(nameOf(m_kind));
     return formattedAt(nameDay(month), utf8(pattern));
@@ -389,13 +400,12 @@ std::optional<DateValue> CalendarSystem::readTyped(std::string_view text) const
     const int year = std::stoi(groups[yearFirst ? 0 : 2]);
     const int index = std::stoi(groups[1]);
     const int day = std::stoi(groups[yearFirst ? 2 : 0]);
-    if (m_lastMonth && m_lastMonth->year == year && m_lastMonth->index == index)
-        return dayOf(*m_lastMonth, day);
+    for (const Month& kept : m_months) {
+        if (kept.year == year && kept.index == index)
+            return dayOf(kept, day);
+    }
     const std::optional<Month> month = monthAt(year, index);
-    if (!month)
-        return std::nullopt;
-    m_lastMonth = month;
-    return dayOf(*month, day);
+    return month ? dayOf(*month, day) : std::nullopt;
 }
 
 std::string CalendarSystem::asciiDigits(std::string_view text)

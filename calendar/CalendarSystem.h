@@ -78,8 +78,8 @@ public:
     std::string monthName(const Month& month) const;
     // The names of every month of the month's year, in order: 13 in a Hebrew leap year.
     std::vector<std::string> monthNamesOfYear(const Month& month) const;
-    // The year of the month as the locale writes it: "1405", "๒๕๖๙", "令和8年" (with its era
-    // for Japanese and Buddhist years).
+    // The year of the month in the locale's digits: "۱۴۰۵", "2569"; with its era for
+    // Japanese years, which restart with each ("令和8年").
     std::string yearText(const Month& month) const;
     // `number` in the locale's own digits ("۱۴" in fa_IR), without grouping.
     std::string number(long long number) const;
@@ -113,14 +113,18 @@ private:
     Kind m_kind;
     std::string m_locale;
     std::unique_ptr<Calendars> m_calendars;
-    // The month asked for last, and the first days of its year's months and of the next
-    // year: a grid asks for the same month many times, a walk for the months of one year.
-    mutable std::optional<Month> m_lastMonth;
+    // The months asked for last, newest first, and the first days of their years' months
+    // and of the next year: a layout asks for the shown month and those around it many
+    // times, a walk for the months of one year; ICU's Umm al-Qura outside its table takes
+    // most of a millisecond a day.
+    static constexpr std::size_t keptMonths = 32;
+    static constexpr std::size_t keptYears = 8;
+    mutable std::vector<Month> m_months;
     struct YearMonths {
         int year;
         std::vector<long long> firsts;
     };
-    mutable std::optional<YearMonths> m_lastYear;
+    mutable std::vector<YearMonths> m_years;
     // The locale's ten digits, "0" to "9" where it writes ASCII ones.
     std::vector<std::string> m_digits;
 };

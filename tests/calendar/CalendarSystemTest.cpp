@@ -1,4 +1,5 @@
 #include "calendar/CalendarSystem.h"
+#include "calendar/WeekNumbers.h"
 #include "core/IException.h"
 
 #include <gtest/gtest.h>
@@ -254,7 +255,8 @@ TEST(CalendarSystemBuddhist, YearIsTheGregorianPlus543)
         }
     }
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(system.yearText(system.monthOf(isoDay(2026, 12, 16))), "พ.ศ. 2569");
+    EXPECT_EQ(system.yearText(system.monthOf(isoDay(2026, 12, 16))), "2569");
+    EXPECT_EQ(system.formatted(isoDay(2026, 12, 16), "G y"), "พ.ศ. 2569");
 }
 
 // What the locale prefers, by CLDR's data as ICU has it; the C library's spellings are read too.
@@ -290,10 +292,10 @@ TEST(CalendarSystemLocale, NamesYearsAndDigitsAreTheLocales)
     };
     const Case cases[] = {
         { Kind::persian, "fa_IR", isoDay(2027, 1, 3), "دی", "۱۴۰۵", "۱۴۰۵-۱۰-۱۳" },
-        { Kind::persian, "en_US", isoDay(2027, 3, 21), "Farvardin", "1406 AP", "1406-01-01" },
-        { Kind::islamicUmalqura, "ar_SA", isoDay(2024, 3, 11), "رمضان", "١٤٤٥ هـ", "١٤٤٥-٠٩-٠١" },
+        { Kind::persian, "en_US", isoDay(2027, 3, 21), "Farvardin", "1406", "1406-01-01" },
+        { Kind::islamicUmalqura, "ar_SA", isoDay(2024, 3, 11), "رمضان", "١٤٤٥", "١٤٤٥-٠٩-٠١" },
         { Kind::hebrew, "he_IL", isoDay(2024, 3, 11), "אדר ב׳", "5784", "5784-07-01" },
-        { Kind::buddhist, "th_TH", isoDay(2026, 12, 16), "ธันวาคม", "พ.ศ. 2569", "2569-12-16" },
+        { Kind::buddhist, "th_TH", isoDay(2026, 12, 16), "ธันวาคม", "2569", "2569-12-16" },
         { Kind::japanese, "en_US", isoDay(2027, 1, 3), "January", "9 Reiwa", "2027-01-03" },
     };
     for (const Case& c : cases) {
@@ -348,6 +350,22 @@ TEST(CalendarSystemSteps, MonthsAndYearsStepInTheSystem)
     EXPECT_EQ(CalendarSystem::dayOf(first, 1), std::nullopt);
     EXPECT_EQ(CalendarSystem::dayOf(first, static_cast<int>(isoDay(1000, 1, 1).julianDayNumber() - first.firstJulianDay) + 1),
         isoDay(1000, 1, 1));
+}
+
+// The week numbers beside another system's month are the ISO weeks of its rows' days: Dey
+// 1405 from Saturday, its 1st on Tuesday 22 December 2026, runs over 2026's 53rd week.
+TEST(CalendarSystemWeeks, RowsOfASystemsMonthShowTheirISOWeeks)
+{
+    const CalendarSystem persian(Kind::persian, "fa_IR");
+    const CalendarSystem::Month dey = persian.monthOf(isoDay(2027, 1, 3));
+    const MonthGrid grid(sys_days(days(dey.firstJulianDay - 2440588)), dey.length, Saturday);
+    EXPECT_EQ(grid.firstCell(), 4);
+    const auto weeks = WeekNumbers::ofRows(grid);
+    const std::optional<int> expected[] = { 52, 53, 1, 2, 3, std::nullopt };
+    for (std::size_t row = 0; row < weeks.size(); ++row)
+        EXPECT_EQ(weeks.at(row), expected[row]) << "row " << row + 1;
+    EXPECT_EQ(grid.cellOf(isoDay(2027, 1, 3)), 4 + 12);
+    EXPECT_EQ(grid.cellOf(isoDay(2026, 12, 21)), 0);
 }
 
 TEST(CalendarSystemPattern, FormsTheDayOrRefusesThePattern)

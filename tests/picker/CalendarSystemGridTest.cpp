@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <memory>
@@ -49,9 +50,9 @@ TEST(CalendarSystemGrid, TheMonthShownIsTheSystemsInItsDigits)
     };
     const Case cases[] = {
         { "fa_IR", Kind::persian, DateValue(1, 3, 2027), DateValue(12, 22, 2026), 30, "دی", "۱۴۰۵", "۱۳" },
-        { "ar_SA", Kind::islamicUmalqura, DateValue(3, 20, 2024), DateValue(3, 11, 2024), 30, "رمضان", "١٤٤٥ هـ", "١٣" },
+        { "ar_SA", Kind::islamicUmalqura, DateValue(3, 20, 2024), DateValue(3, 11, 2024), 30, "رمضان", "١٤٤٥", "١٣" },
         { "he_IL", Kind::hebrew, DateValue(3, 20, 2024), DateValue(3, 11, 2024), 29, "אדר ב׳", "5784", "13" },
-        { "th_TH", Kind::buddhist, DateValue(12, 16, 2026), DateValue(12, 1, 2026), 31, "ธันวาคม", "พ.ศ. 2569", "13" },
+        { "th_TH", Kind::buddhist, DateValue(12, 16, 2026), DateValue(12, 1, 2026), 31, "ธันวาคม", "2569", "13" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -87,6 +88,38 @@ TEST(CalendarSystemGrid, KeysStepTheSystemsMonthsAndEnterChoosesTheGregorianDay)
     open.press(Qt::Key_Left); // the next day in a right-to-left grid: 1 Esfand, on the next month
     open.press(Qt::Key_Return);
     EXPECT_EQ(open.calendar().chosenDate(), DateValue(2, 20, 2027));
+}
+
+// A date typed in the grid is read in the shown system, in ASCII digits or the locale's.
+TEST(CalendarSystemGrid, ADateTypedIsReadInTheSystem)
+{
+    const UsedLocale locale("fa_IR");
+    const FixedToday today(2026, 12, 16);
+    struct Typed {
+        const char* opening; // the entry opens on an ASCII digit
+        const char* rest; // typed into it, in any digits
+        DateValue day;
+    };
+    const Typed typed[] = {
+        { "1", "405/11/05", DateValue(1, 25, 2027) },
+        { "1", "۴۰۵-۱۱-۰۶", DateValue(1, 26, 2027) },
+        { "1", "300/01/01", DateValue(3, 21, 1921) },
+    };
+    for (const auto& [opening, rest, day] : typed) {
+        SCOPED_TRACE(rest);
+        FactoryCalendar open(DateValue(1, 3, 2027), {}, std::make_shared<const CalendarSystem>(Kind::persian, "fa_IR"));
+        open.type(opening);
+        // Characters of any script, as a keyboard layout sends them.
+        for (const QChar character : QString::fromUtf8(rest)) {
+            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(QApplication::focusWidget(), &down);
+        }
+        open.press(Qt::Key_Return);
+        ASSERT_NE(open.focusedCell(), 0);
+        EXPECT_EQ(open.shownDate(open.focusedCell()), day);
+        open.press(Qt::Key_Return);
+        EXPECT_EQ(open.calendar().chosenDate(), day);
+    }
 }
 
 // A month partly before 1 January 1000 shows only its days from then, and the arrows back
