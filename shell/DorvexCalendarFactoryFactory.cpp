@@ -34,6 +34,8 @@ Calendar* DorvexCalendarFactoryFactory::create()
     auto calendar = std::make_unique<Calendar>(m_windowId + calendarIdOffset, desktop, nullptr, rect, style, title);
     calendar->enableNotification();
     calendar->initializePart();
+    if (m_system)
+        calendar->setCalendarSystem(m_system);
     Calendar* const made = calendar.release();
     made->setAutoDeleteObject(true);
     signal(newObjectCreatedId, made);

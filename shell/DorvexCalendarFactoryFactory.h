@@ -3,7 +3,10 @@
 #include "core/NotificationId.h"
 #include "core/NotifierBase.h"
 
+#include <memory>
+
 class Calendar;
+class CalendarSystem;
 
 // Makes calendar windows and announces each one with newObjectCreatedId, the window as the
 // event data. It keeps no reference to them: a calendar deletes itself once its window has
@@ -18,7 +21,10 @@ public:
 
     // Builds, initialises (which shows it) and announces a new calendar.
     Calendar* create();
+    // The calendar system every calendar made from now on shows; none for the Gregorian.
+    void setCalendarSystem(std::shared_ptr<const CalendarSystem> system) { m_system = std::move(system); }
 
 private:
     unsigned long m_windowId;
+    std::shared_ptr<const CalendarSystem> m_system;
 };

@@ -35,8 +35,8 @@ CommandLine commandLine()
                 "LANG and the main window keeps its English calendar") },
         { { "calendar-system" }, "NAME",
             translated("Invocation",
-                "With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, "
-                "buddhist, japanese, or locale (the default), the one the locale prefers") },
+                "The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, "
+                "japanese, or locale, the one the locale prefers (--pick's default; the main window's is gregorian)") },
         { { "native-format" }, "PATTERN",
             translated("Invocation", "With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
@@ -70,7 +70,7 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text", "calendar-system", "native-format" }) {
+    for (const char* pickOption : { "date", "format", "min", "max", "week-numbers", "text", "native-format" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }

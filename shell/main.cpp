@@ -4,6 +4,8 @@
 #include "platform/DateLocale.h"
 #include "platform/Translation.h"
 #include "shell/DatePick.h"
+#include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/ExitCode.h"
 #include "shell/Invocation.h"
 #include "shell/ShownCalendarSystem.h"
@@ -100,7 +102,11 @@ int main(int argc, char** argv)
     // Every window grows with the desktop's font, and enough for the texts of the language.
     IWindow::setSizeScale(windowScale(invocation.mode != Invocation::Mode::pick));
     if (invocation.mode != Invocation::Mode::pick)
-        return startUp(application, [&] { return buildMainWindow(invocation.title); });
+        return startUp(application, [&] {
+            std::unique_ptr<Dorvex> mainWindow = buildMainWindow(invocation.title);
+            mainWindow->calendarFactory().setCalendarSystem(shownCalendarSystem(invocation, DateLocale::current().name()));
+            return mainWindow;
+        });
     const std::optional<DateValue> picked = pickDate(application, invocation);
     if (!picked)
         return exitNoDay;

@@ -321,8 +321,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>مع --pick: نظام التقويم المعروض: gregorian أو persian أو islamic-civil أو islamic-umalqura أو hebrew أو buddhist أو japanese أو locale (الافتراضي)، وهو النظام الذي تفضّله اللغة المحلية</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>نظام التقويم المعروض: gregorian أو persian أو islamic-civil أو islamic-umalqura أو hebrew أو buddhist أو japanese أو locale، وهو النظام الذي تفضّله اللغة المحلية (الافتراضي مع --pick؛ والنافذة الرئيسية gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

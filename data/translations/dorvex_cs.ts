@@ -321,8 +321,8 @@ Přepínače:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>S --pick: zobrazený kalendářní systém: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese nebo locale (výchozí), ten, kterému dává přednost národní prostředí</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Zobrazený kalendářní systém: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese nebo locale, ten, kterému dává přednost národní prostředí (výchozí pro --pick; hlavní okno má gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

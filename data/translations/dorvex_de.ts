@@ -321,8 +321,8 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Mit --pick: das gezeigte Kalendersystem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese oder locale (Vorgabe), das von der Locale bevorzugte</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Das gezeigte Kalendersystem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese oder locale, das von der Locale bevorzugte (Vorgabe von --pick; das Hauptfenster zeigt gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

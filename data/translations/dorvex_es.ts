@@ -321,8 +321,8 @@ Opciones:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Con --pick: el sistema de calendario mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale (el predeterminado), el que prefiere la configuración regional</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>El sistema de calendario mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale, el que prefiere la configuración regional (el predeterminado de --pick; la ventana principal usa gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Options :
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Avec --pick : le système de calendrier affiché : gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale (par défaut), celui que préfère la locale</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Le système de calendrier affiché : gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale, celui que préfère la locale (par défaut avec --pick ; la fenêtre principale garde gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

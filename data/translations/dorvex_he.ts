@@ -321,8 +321,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>עם --pick: שיטת לוח השנה המוצגת: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese או locale (ברירת המחדל), זו שהאזור המקומי מעדיף</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>שיטת לוח השנה המוצגת: gregorian,‏ persian,‏ islamic-civil,‏ islamic-umalqura,‏ hebrew,‏ buddhist,‏ japanese או locale, זו שהאזור המקומי מעדיף (ברירת המחדל של --pick; בחלון הראשי gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

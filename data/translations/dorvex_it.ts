@@ -321,8 +321,8 @@ Opzioni:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Con --pick: il sistema di calendario mostrato: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale (predefinito), quello preferito dalla localizzazione</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Il sistema di calendario mostrato: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale, quello preferito dalla localizzazione (predefinito con --pick; la finestra principale usa gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

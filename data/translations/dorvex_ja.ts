@@ -321,8 +321,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>--pick と併用: 表示する暦法: gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese、または locale (既定値、ロケールが優先する暦法)</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>表示する暦法: gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese、または locale (ロケールが優先する暦法。--pick の既定値。メインウィンドウの既定値は gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>--pick과 함께: 표시할 달력 체계: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese 또는 locale(기본값, 로캘이 선호하는 체계)</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>표시할 달력 체계: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese 또는 locale(로캘이 선호하는 체계, --pick의 기본값. 주 창의 기본값은 gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Opties:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Met --pick: het getoonde kalendersysteem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese of locale (standaard), het systeem dat de locale verkiest</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Het getoonde kalendersysteem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese of locale, het systeem dat de locale verkiest (standaard bij --pick; het hoofdvenster houdt gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

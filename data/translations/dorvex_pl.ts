@@ -321,8 +321,8 @@ Opcje:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Z --pick: wyświetlany system kalendarza: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese lub locale (domyślny), ten preferowany przez ustawienia regionalne</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Wyświetlany system kalendarza: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese lub locale, ten preferowany przez ustawienia regionalne (domyślny dla --pick; okno główne ma gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Opções:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Com --pick: o sistema de calendário mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale (o padrão), o preferido pela localidade</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>O sistema de calendário mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale, o preferido pela localidade (o padrão de --pick; a janela principal usa gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>С --pick: показываемая система календаря: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese или locale (по умолчанию), предпочитаемая локалью</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Показываемая система календаря: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese или locale, предпочитаемая локалью (по умолчанию для --pick; в главном окне gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Flaggor:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>Med --pick: det kalendersystem som visas: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese eller locale (standard), det som lokalen föredrar</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Det kalendersystem som visas: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese eller locale, det som lokalen föredrar (standard för --pick; huvudfönstret har gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Seçenekler:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>--pick ile: gösterilen takvim sistemi: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ya da locale (varsayılan), yerel ayarın tercih ettiği</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Gösterilen takvim sistemi: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ya da locale, yerel ayarın tercih ettiği (--pick için varsayılan; ana pencerede gregorian)</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

@@ -321,8 +321,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>With --pick: the calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale (the default), the one the locale prefers</source>
-        <translation>与 --pick 一起使用：显示的历法：gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese 或 locale（默认，即区域设置首选的历法）</translation>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>显示的历法：gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese 或 locale，即区域设置首选的历法（--pick 的默认值；主窗口为 gregorian）</translation>
     </message>
     <message>
         <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>

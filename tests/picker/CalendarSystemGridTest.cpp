@@ -7,6 +7,9 @@
 #include "platform/PictureButton.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
+#include "core/IException.h"
+#include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
 #include "shell/ShownCalendarSystem.h"
 #include "support/FactoryCalendar.h"
@@ -23,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +183,31 @@ TEST(CalendarSystemGrid, PickPrintsTheGregorianDayOrTheNativeOne)
     invocation.calendarSystem = "gregorian";
     EXPECT_EQ(shownCalendarSystem(invocation, "fa_IR"), nullptr);
     EXPECT_EQ(printedDay(invocation, *pick.picked, "fa_IR"), "۲۰۲۷/۰۱/۰۳");
+}
+
+// The main window's calendars show the system only when the option names one; the command
+// line refuses a system it does not know, and --native-format without --pick.
+TEST(CalendarSystemGrid, TheMainWindowsCalendarsTakeTheOptionsSystem)
+{
+    const UsedLocale locale("fa_IR");
+    const FixedToday today(2027, 1, 3);
+    const auto read = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "dorvex");
+        return Invocation::read(static_cast<int>(arguments.size()), arguments.data());
+    };
+    EXPECT_EQ(shownCalendarSystem(read({}), "fa_IR"), nullptr);
+    const std::shared_ptr<const CalendarSystem> persian = shownCalendarSystem(read({ "--calendar-system", "locale" }), "fa_IR");
+    ASSERT_NE(persian, nullptr);
+    EXPECT_EQ(persian->kind(), Kind::persian);
+    DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+    factory.setCalendarSystem(persian);
+    Calendar& calendar = *factory.create();
+    EXPECT_EQ(trimmedText(calendar.controls().monthLabel().text()), "دی");
+    calendar.close();
+    settle();
+    EXPECT_THROW(read({ "--calendar-system", "julian" }), IException);
+    EXPECT_THROW(read({ "--native-format", "y" }), IException);
+    EXPECT_THROW(read({ "--pick", "--native-format", "y/jj" }), IException);
 }
 
 } // namespace
