@@ -146,11 +146,12 @@ Calendar& Calendar::showDay(DateValue day)
 
 Calendar& Calendar::setCalendarSystem(std::shared_ptr<const CalendarSystem> system)
 {
+    // The Gregorian calendar stays as it is, unannounced.
+    if (!system && !m_calCtrl->calendarSystem())
+        return *this;
     const DateValue focused = m_keyboard->focusDate();
     m_calCtrl->setCalendarSystem(std::move(system));
-    m_calReset->resetBttns();
-    m_calCtrl->setDate(focused);
-    m_keyboard->goTo(focused, GridKeyboard::Follow::focus);
+    m_keyboard->layOutAt(focused);
     return *this;
 }
 

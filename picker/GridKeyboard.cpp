@@ -178,6 +178,16 @@ void GridKeyboard::goTo(DateValue day, Follow follow)
     }
 }
 
+void GridKeyboard::layOutAt(DateValue day)
+{
+    day = m_limits.range().clamp(day);
+    m_stepping = Stepping::byKeys;
+    m_calendar.calReset().resetBttns();
+    m_calendar.calCtrl().setDate(day);
+    m_stepping = Stepping::byArrow;
+    focusShownDay(day);
+}
+
 void GridKeyboard::showToday()
 {
     try {
