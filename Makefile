@@ -60,7 +60,7 @@ SESSION_CHECKS = cmake -S tools/session-checks -B $(BUILD)/session-checks -DDORV
 	cd $(BUILD)/session-checks && ctest --output-on-failure --no-tests=error -j $(CHECK_JOBS)
 check-x: build
 	@sh tools/install-deps.sh $(X_PACKAGES) $(DESKTOP_LOOK_PACKAGES)
-	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG
+	@sh tools/install-locales.sh de_DE fr_FR he_IL ar_EG fa_IR
 	$(SESSION_CHECKS) -L x11
 
 # A native Wayland session: headless weston, the program driven through AT-SPI.

@@ -60,6 +60,42 @@ CalCtrl& CalCtrl::setMonthNames(const MonthNames& names)
     return *this;
 }
 
+CalCtrl& CalCtrl::setCalendarSystem(std::shared_ptr<const CalendarSystem> system)
+{
+    m_system = std::move(system);
+    return *this;
+}
+
+DateValue CalCtrl::firstShownDay(const CalendarSystem::Month& month)
+{
+    for (int day = 1; day <= month.length; ++day) {
+        if (const std::optional<DateValue> shown = CalendarSystem::dayOf(month, day))
+            return *shown;
+    }
+    throw IException(filled(translated("DateValue", "The year %1 is outside the supported dates, 01-01-1000 to 12-31-9999."),
+        { std::to_string(month.year) }));
+}
+
+MonthGrid CalCtrl::grid() const
+{
+    if (!m_system)
+        return MonthGrid(m_date, m_firstDayOfWeek);
+    const CalendarSystem::Month month = m_system->monthOf(m_date);
+    return MonthGrid(std::chrono::sys_days(std::chrono::days(month.firstJulianDay - 2440588)), month.length,
+        m_firstDayOfWeek);
+}
+
+std::optional<DateValue> CalCtrl::shownDay(int dayNumber) const
+{
+    if (m_system)
+        return CalendarSystem::dayOf(m_system->monthOf(m_date), dayNumber);
+    if (dayNumber < 1 || dayNumber > DateValue::daysInMonth(m_date.month(), m_date.year()))
+        return std::nullopt;
+    return DateValue(m_date.month(), dayNumber, m_date.year());
+}
+
+int CalCtrl::dayNumberOf(DateValue day) const { return m_system ? m_system->dayNumberOf(day) : day.day(); }
+
 std::string CalCtrl::centredMonthName(const std::string& name)
 {
     const int padding = (monthNameWidth - static_cast<int>(name.size())) / 2;
@@ -122,26 +158,41 @@ int CalCtrl::setDate(DateValue day)
 
 int CalCtrl::prevMonth()
 {
+    if (m_system)
+        return step([this] { m_date = firstShownDay(m_system->monthsOn(m_system->monthOf(m_date), -1)); });
     return step([this] { m_date.subtractDays(1); });
 }
 
 int CalCtrl::prevYear()
 {
+    if (m_system)
+        return step([this] { m_date = firstShownDay(m_system->yearsOn(m_system->monthOf(m_date), -1)); });
     return step([this] { m_date.subtractDays(365); });
 }
 
 int CalCtrl::nextMonth()
 {
+    if (m_system)
+        return step([this] { m_date = firstShownDay(m_system->monthsOn(m_system->monthOf(m_date), 1)); });
     return step([this] { m_date.addDays(DateValue::daysInMonth(m_date.month(), m_date.year())); });
 }
 
 int CalCtrl::nextYear()
 {
+    if (m_system)
+        return step([this] { m_date = firstShownDay(m_system->yearsOn(m_system->monthOf(m_date), 1)); });
     return step([this] { m_date.addDays(366); });
 }
 
 int CalCtrl::firstOfMonth()
 {
+    if (m_system) {
+        const CalendarSystem::Month month = m_system->monthOf(m_date);
+        m_date = firstShownDay(month);
+        setMonthName(m_system->monthName(month));
+        setYearString(m_system->yearText(month));
+        return 0;
+    }
     m_date = DateValue(m_date.month(), 1, m_date.year());
     setMonthName(m_monthNames.at(static_cast<std::size_t>(m_date.month() - 1)));
     setYearString(std::to_string(m_date.year()));
@@ -165,8 +216,12 @@ int CalCtrl::fillMonth()
             setBttnTxt(cell, blankCell);
         }
     }
-    for (int day = 1; day <= shown.length(); ++day)
-        setBttnTxt(shown.cellOf(day), std::to_string(day));
+    for (int day = 1; day <= shown.length(); ++day) {
+        if (!m_system)
+            setBttnTxt(shown.cellOf(day), std::to_string(day));
+        else // A day outside the supported dates is shown as none.
+            setBttnTxt(shown.cellOf(day), shownDay(day) ? m_system->number(day) : blankCell);
+    }
     return 0;
 }
 
@@ -174,14 +229,18 @@ CalCtrl& CalCtrl::setSelectedDay(const std::string& dayNumber)
 {
     // Only a day of the shown month is a choice: a blank cell's text, or a number past the
     // month, would otherwise count on from its first day into another month.
-    const char* const text = dayNumber.c_str();
+    // Another system's digits are read as the numbers they are.
+    const std::string ascii = m_system ? CalendarSystem::asciiDigits(dayNumber) : dayNumber;
+    const char* const text = ascii.c_str();
     char* end = nullptr;
     const long day = std::strtol(text, &end, 10);
-    if (end == text || day < 1 || day > DateValue::daysInMonth(m_date.month(), m_date.year())) {
+    const std::optional<DateValue> chosen
+        = end == text || day < 1 || day > 31 ? std::nullopt : shownDay(static_cast<int>(day));
+    if (!chosen) {
         throw IException(filled(translated("CalCtrl", "%1 is no day of the month shown, %2."),
             { quotedForMessage(dayNumber), m_date.formatted(DateFormats::isoMonth) }));
     }
-    const DateValue selected(m_date.month(), static_cast<int>(day), m_date.year());
+    const DateValue selected = *chosen;
 
     m_date = selected;
     m_selectedDate = selected;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarSystem.h"
 #include "calendar/MonthGrid.h"
 #include "core/DateValue.h"
 #include "core/NotificationId.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,10 @@ public:
     CalCtrl& setFirstDayOfWeek(std::chrono::weekday first);
     std::chrono::weekday firstDayOfWeek() const { return m_firstDayOfWeek; }
     CalCtrl& setMonthNames(const MonthNames& names);
+    // The calendar system whose months the next layouts show, with its names and digits;
+    // none for the Gregorian calendar and the names above.
+    CalCtrl& setCalendarSystem(std::shared_ptr<const CalendarSystem> system);
+    const CalendarSystem* calendarSystem() const { return m_system.get(); }
 
     // `name` centred in monthNameWidth columns, as the controller publishes it.
     static std::string centredMonthName(const std::string& name);
@@ -82,10 +88,16 @@ public:
     // The chosen date as a value; set with selectedDay, before any of its signals.
     std::optional<DateValue> selectedDate() const { return m_selectedDate; }
 
-    // The date the controller stands on: the first of the shown month after a layout.
+    // The date the controller stands on: the first of the shown month after a layout (in
+    // another system, its first supported day).
     DateValue date() const { return m_date; }
+    // Day number `dayNumber` of the shown month; nothing for a number it has not, or a day
+    // outside the supported dates.
+    std::optional<DateValue> shownDay(int dayNumber) const;
+    // The number `day` has in its month, in the shown system.
+    int dayNumberOf(DateValue day) const;
     // How the month the controller stands on falls into the grid.
-    MonthGrid grid() const { return MonthGrid(m_date, m_firstDayOfWeek); }
+    MonthGrid grid() const;
     // The cell that shows `day` in the month the controller stands on; 0 for another month.
     int cellOf(DateValue day) const { return grid().cellOf(day); }
 
@@ -93,7 +105,11 @@ private:
     template <class Move>
     int step(Move move);
 
+    // The first supported day of `month`, where the controller stands on it.
+    static DateValue firstShownDay(const CalendarSystem::Month& month);
+
     std::chrono::weekday m_firstDayOfWeek { std::chrono::Sunday };
+    std::shared_ptr<const CalendarSystem> m_system;
     MonthNames m_monthNames;
     std::string m_monthName;
     std::string m_yearString;

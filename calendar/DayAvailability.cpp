@@ -53,12 +53,17 @@ DateValue DayAvailability::nearest(DateValue day) const
 
 std::optional<DateValue> DayAvailability::nearestInMonth(DateValue day) const
 {
+    return nearestInMonth(day, DateValue(day.month(), 1, day.year()),
+        DateValue(day.month(), DateValue::daysInMonth(day.month(), day.year()), day.year()));
+}
+
+std::optional<DateValue> DayAvailability::nearestInMonth(DateValue day, DateValue firstOfMonth, DateValue lastOfMonth) const
+{
     const DateValue found = nearest(day);
-    if (found.month() == day.month() && found.year() == day.year() && canChoose(found))
+    if (firstOfMonth.julianDayNumber() <= found.julianDayNumber() && found.julianDayNumber() <= lastOfMonth.julianDayNumber()
+        && canChoose(found))
         return found;
     // The nearest lies in a neighbouring month: search this one alone, both ways.
-    const DateValue firstOfMonth(day.month(), 1, day.year());
-    const DateValue lastOfMonth(day.month(), DateValue::daysInMonth(day.month(), day.year()), day.year());
     const auto back = firstBetween(day, firstOfMonth), on = firstBetween(day, lastOfMonth);
     if (back && on)
         return day.julianDayNumber() - back->julianDayNumber() < on->julianDayNumber() - day.julianDayNumber() ? back : on;

@@ -43,6 +43,9 @@ public:
     DateValue nearest(DateValue day) const;
     // The same within `day`'s month alone; nothing when no day of it can be chosen.
     std::optional<DateValue> nearestInMonth(DateValue day) const;
+    // The same within the month from `firstOfMonth` to `lastOfMonth`, which holds `day` (a
+    // month of another calendar system).
+    std::optional<DateValue> nearestInMonth(DateValue day, DateValue firstOfMonth, DateValue lastOfMonth) const;
 
 private:
     DateRange m_range;

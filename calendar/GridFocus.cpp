@@ -33,33 +33,98 @@ std::optional<DateValue> daysAway(DateValue focused, int days)
 
 } // namespace
 
+std::optional<DateValue> GridFocus::systemTarget(DateValue focused, Move move) const
+{
+    const CalendarSystem::Month shown = m_system->monthOf(focused);
+    const int day = m_system->dayNumberOf(focused);
+    // The same day number `count` months or years away, clamped to that month's days.
+    const auto away = [&](int count, bool years) -> std::optional<DateValue> {
+        try {
+            const CalendarSystem::Month month = years ? m_system->yearsOn(shown, count) : m_system->monthsOn(shown, count);
+            for (int number = std::min(day, month.length); number >= 1; --number) {
+                if (const auto target = CalendarSystem::dayOf(month, number))
+                    return target;
+            }
+            return CalendarSystem::dayOf(month, month.length); // only its last days are supported
+        } catch (const IException&) {
+            return std::nullopt;
+        }
+    };
+    switch (move) {
+    case Move::previousMonth: return away(-1, false);
+    case Move::nextMonth: return away(1, false);
+    case Move::previousYear: return away(-1, true);
+    case Move::nextYear: return away(1, true);
+    case Move::firstDay: return CalendarSystem::dayOf(shown, 1).value_or(focused);
+    case Move::lastDay: return CalendarSystem::dayOf(shown, shown.length).value_or(focused);
+    default: return std::nullopt;
+    }
+}
+
+std::vector<GridFocus::Arrow> GridFocus::systemArrowsBetween(DateValue shownMonth, DateValue target) const
+{
+    const CalendarSystem::Month from = m_system->monthOf(shownMonth);
+    const CalendarSystem::Month to = m_system->monthOf(target);
+    if (from == to)
+        return {};
+    const bool back = to.firstJulianDay < from.firstJulianDay;
+    // A whole year where the year arrow lands on the target's month, month by month otherwise.
+    try {
+        if (m_system->yearsOn(from, back ? -1 : 1) == to)
+            return { back ? Arrow::previousYear : Arrow::nextYear };
+    } catch (const IException&) {
+    }
+    std::vector<Arrow> arrows;
+    for (CalendarSystem::Month month = from; !(month == to); month = m_system->monthsOn(month, back ? -1 : 1))
+        arrows.push_back(back ? Arrow::previousMonth : Arrow::nextMonth);
+    return arrows;
+}
+
+std::optional<DateValue> GridFocus::gregorianTarget(DateValue focused, Move move) const
+{
+    switch (move) {
+    case Move::previousDay: return daysAway(focused, -1);
+    case Move::nextDay: return daysAway(focused, 1);
+    case Move::previousWeek: return daysAway(focused, -daysInWeek);
+    case Move::nextWeek: return daysAway(focused, daysInWeek);
+    case Move::previousMonth: return sameDayMonthsAway(focused, -1);
+    case Move::nextMonth: return sameDayMonthsAway(focused, 1);
+    case Move::previousYear: return sameDayMonthsAway(focused, -monthsInYear);
+    case Move::nextYear: return sameDayMonthsAway(focused, monthsInYear);
+    case Move::firstDay: return DateValue(focused.month(), 1, focused.year());
+    case Move::lastDay:
+        return DateValue(focused.month(), DateValue::daysInMonth(focused.month(), focused.year()), focused.year());
+    }
+    return std::nullopt;
+}
+
+DateValue GridFocus::monthFirst(DateValue day) const
+{
+    if (!m_system)
+        return DateValue(day.month(), 1, day.year());
+    return CalendarSystem::dayOf(m_system->monthOf(day), 1).value_or(day);
+}
+
+DateValue GridFocus::monthLast(DateValue day) const
+{
+    if (!m_system)
+        return DateValue(day.month(), DateValue::daysInMonth(day.month(), day.year()), day.year());
+    const CalendarSystem::Month month = m_system->monthOf(day);
+    return CalendarSystem::dayOf(month, month.length).value_or(day);
+}
+
 std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) const
 {
-    auto target = [&]() -> std::optional<DateValue> {
-        switch (move) {
-        case Move::previousDay: return daysAway(focused, -1);
-        case Move::nextDay: return daysAway(focused, 1);
-        case Move::previousWeek: return daysAway(focused, -daysInWeek);
-        case Move::nextWeek: return daysAway(focused, daysInWeek);
-        case Move::previousMonth: return sameDayMonthsAway(focused, -1);
-        case Move::nextMonth: return sameDayMonthsAway(focused, 1);
-        case Move::previousYear: return sameDayMonthsAway(focused, -monthsInYear);
-        case Move::nextYear: return sameDayMonthsAway(focused, monthsInYear);
-        case Move::firstDay: return DateValue(focused.month(), 1, focused.year());
-        case Move::lastDay:
-            return DateValue(focused.month(), DateValue::daysInMonth(focused.month(), focused.year()), focused.year());
-        }
-        return std::nullopt;
-    }();
+    const bool byDays = move == Move::previousDay || move == Move::nextDay || move == Move::previousWeek
+        || move == Move::nextWeek;
+    std::optional<DateValue> target = m_system && !byDays ? systemTarget(focused, move) : gregorianTarget(focused, move);
     if (!target || m_days.range().clamp(*target) == focused)
         return std::nullopt;
     *target = m_days.range().clamp(*target);
     if (!m_days.canChoose(*target)) {
         const bool back = move == Move::previousDay || move == Move::previousWeek || move == Move::previousMonth
             || move == Move::previousYear || move == Move::lastDay;
-        const DateValue monthEnd = back
-            ? DateValue(target->month(), 1, target->year())
-            : DateValue(target->month(), DateValue::daysInMonth(target->month(), target->year()), target->year());
+        const DateValue monthEnd = back ? monthFirst(*target) : monthLast(*target);
         const bool withinMonth = move == Move::firstDay || move == Move::lastDay;
         const DateValue farthest = withinMonth ? monthEnd : back ? m_days.range().first
                                                                  : m_days.range().last;
@@ -70,13 +135,24 @@ std::optional<GridFocus::Step> GridFocus::step(DateValue focused, Move move) con
         if (!target || *target == focused)
             return std::nullopt;
     }
-    return Step { *target, arrowsBetween(focused, *target) };
+    return Step { *target, m_system ? systemArrowsBetween(focused, *target) : arrowsBetween(focused, *target) };
 }
 
 bool GridFocus::leadsIntoRange(DateValue shownMonth, Arrow arrow) const
 {
     const bool back = arrow == Arrow::previousMonth || arrow == Arrow::previousYear;
     const bool wholeYear = arrow == Arrow::previousYear || arrow == Arrow::nextYear;
+    if (m_system) {
+        try {
+            const CalendarSystem::Month shown = m_system->monthOf(shownMonth);
+            const CalendarSystem::Month month
+                = wholeYear ? m_system->yearsOn(shown, back ? -1 : 1) : m_system->monthsOn(shown, back ? -1 : 1);
+            return month.lastJulianDay() >= m_days.range().first.julianDayNumber()
+                && month.firstJulianDay <= m_days.range().last.julianDayNumber();
+        } catch (const IException&) {
+            return false; // no supported day there
+        }
+    }
     const int index = monthIndex(shownMonth) + (back ? -1 : 1) * (wholeYear ? monthsInYear : 1);
     const int year = index / monthsInYear, month = index % monthsInYear + 1;
     if (year < DateValue::minimumYear || year > DateValue::maximumYear)

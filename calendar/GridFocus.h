@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarSystem.h"
 #include "calendar/DayAvailability.h"
 #include "calendar/MonthGrid.h"
 #include "core/DateRange.h"
@@ -42,11 +43,14 @@ public:
         std::vector<Arrow> arrows; // pressed before the target is focused
     };
 
-    // The grid's first column (the window lays weeks out from Sunday), and the days that
-    // can take the focus.
-    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DayAvailability days = {})
+    // The grid's first column (the window lays weeks out from Sunday), the days that can
+    // take the focus, and the calendar system whose months and years the moves count (none
+    // for the Gregorian); the system must outlive the GridFocus.
+    explicit GridFocus(std::chrono::weekday firstDayOfWeek = std::chrono::Sunday, DayAvailability days = {},
+        const CalendarSystem* system = nullptr)
         : m_firstDayOfWeek(firstDayOfWeek)
         , m_days(std::move(days))
+        , m_system(system)
     {
     }
 
@@ -63,6 +67,15 @@ public:
     static std::vector<Arrow> arrowsBetween(DateValue shownMonth, DateValue target);
 
 private:
+    std::optional<DateValue> gregorianTarget(DateValue focused, Move move) const;
+    // The same moves in another system's months.
+    std::optional<DateValue> systemTarget(DateValue focused, Move move) const;
+    std::vector<Arrow> systemArrowsBetween(DateValue shownMonth, DateValue target) const;
+    // The first and last day of `day`'s month, in the system shown.
+    DateValue monthFirst(DateValue day) const;
+    DateValue monthLast(DateValue day) const;
+
     std::chrono::weekday m_firstDayOfWeek;
     DayAvailability m_days;
+    const CalendarSystem* m_system;
 };

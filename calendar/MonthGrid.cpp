@@ -25,6 +25,7 @@ void checkPlace(int row, int column)
 
 MonthGrid::MonthGrid(year_month month, weekday firstDayOfWeek)
     : m_month(month)
+    , m_first(month.ok() ? sys_days(month / 1) : sys_days())
     , m_firstDayOfWeek(firstDayOfWeek)
 {
     if (!month.ok() || !firstDayOfWeek.ok())
@@ -39,6 +40,18 @@ MonthGrid::MonthGrid(DateValue dayOfMonth, weekday firstDayOfWeek)
 {
 }
 
+MonthGrid::MonthGrid(sys_days first, int length, weekday firstDayOfWeek)
+    : m_month(year_month_day(first).year() / year_month_day(first).month())
+    , m_first(first)
+    , m_ofOtherSystem(true)
+    , m_firstDayOfWeek(firstDayOfWeek)
+{
+    if (length < 28 || length > 31 || !firstDayOfWeek.ok())
+        throw std::invalid_argument("A month grid needs 28 to 31 days and a valid first day of the week.");
+    m_firstCell = static_cast<int>((weekday(first) - firstDayOfWeek).count()) + 1;
+    m_length = length;
+}
+
 int MonthGrid::cellOf(int day) const
 {
     return day >= 1 && day <= m_length ? m_firstCell + day - 1 : 0;
@@ -46,6 +59,10 @@ int MonthGrid::cellOf(int day) const
 
 int MonthGrid::cellOf(DateValue date) const
 {
+    if (m_ofOtherSystem) {
+        const long long day = (sys_days(days(static_cast<long long>(date.julianDayNumber()) - 2440588)) - m_first).count() + 1;
+        return day >= 1 && day <= m_length ? cellOf(static_cast<int>(day)) : 0;
+    }
     if (date.year() != static_cast<int>(m_month.year()) || date.month() != static_cast<int>(static_cast<unsigned>(m_month.month())))
         return 0;
     return cellOf(date.day());
@@ -63,7 +80,7 @@ sys_days MonthGrid::dayAt(int row, int column) const
     checkPlace(row, column);
     // As if the grid ran on past cell 37 in whole rows.
     const int place = (row - 1) * columnCount + column;
-    return sys_days(m_month / 1) + days(place - m_firstCell);
+    return m_first + days(place - m_firstCell);
 }
 
 int MonthGrid::rowOf(int cell)

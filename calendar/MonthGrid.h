@@ -29,6 +29,9 @@ public:
     MonthGrid(std::chrono::year_month month, std::chrono::weekday firstDayOfWeek);
     // The grid of the month `dayOfMonth` lies in.
     MonthGrid(DateValue dayOfMonth, std::chrono::weekday firstDayOfWeek);
+    // The grid of a month of another calendar system: `length` days (28 to 31) from `first`.
+    // month() is then the Gregorian month of its first day, and counts for nothing.
+    MonthGrid(std::chrono::sys_days first, int length, std::chrono::weekday firstDayOfWeek);
 
     std::chrono::year_month month() const { return m_month; }
     std::chrono::weekday firstDayOfWeek() const { return m_firstDayOfWeek; }
@@ -73,6 +76,8 @@ private:
     static void placeOutsideGrid(int row, int column);
 
     std::chrono::year_month m_month;
+    std::chrono::sys_days m_first;
+    bool m_ofOtherSystem { false };
     std::chrono::weekday m_firstDayOfWeek;
     int m_firstCell;
     int m_length;

@@ -2,7 +2,11 @@
 
 std::array<std::optional<int>, MonthGrid::rowCount> WeekNumbers::ofRows(DateValue dayOfMonth, std::chrono::weekday firstDayOfWeek)
 {
-    const MonthGrid grid(dayOfMonth, firstDayOfWeek);
+    return ofRows(MonthGrid(dayOfMonth, firstDayOfWeek));
+}
+
+std::array<std::optional<int>, MonthGrid::rowCount> WeekNumbers::ofRows(const MonthGrid& grid)
+{
     // The fourth day shares its ISO week with at least three more of the row's seven: the
     // row's Monday when the week starts from Friday to Monday.
     constexpr int middleColumn = 4;

@@ -15,4 +15,6 @@ struct WeekNumbers {
     // The six rows of `dayOfMonth`'s month, laid out from `firstDayOfWeek` as MonthGrid lays
     // them (the first of the month in cells 1 to 7; the sixth row holds cells 36 and 37 only).
     static std::array<std::optional<int>, MonthGrid::rowCount> ofRows(DateValue dayOfMonth, std::chrono::weekday firstDayOfWeek);
+    // The same for any grid, such as another calendar system's month.
+    static std::array<std::optional<int>, MonthGrid::rowCount> ofRows(const MonthGrid& grid);
 };

@@ -151,6 +151,17 @@ Calendar& Calendar::showDay(DateValue day)
     return *this;
 }
 
+Calendar& Calendar::setCalendarSystem(std::shared_ptr<const CalendarSystem> system)
+{
+    // The Gregorian calendar stays as it is, unannounced.
+    if (!system && !m_calCtrl->calendarSystem())
+        return *this;
+    const DateValue focused = m_keyboard->focusDate();
+    m_calCtrl->setCalendarSystem(std::move(system));
+    m_keyboard->layOutAt(focused);
+    return *this;
+}
+
 Calendar& Calendar::setRange(const DateRange& range)
 {
     m_range->setRange(range);

@@ -26,6 +26,7 @@
 
 class CalCtrl;
 class CalReset;
+class CalendarSystem;
 class CalSelect;
 class CalendarPrompt;
 class CalendarSpeech;
@@ -101,6 +102,9 @@ public:
     // as its screen leaves the calendar whole, and the prompt scrolls beyond that (Tab reaches
     // it then). A screen reader hears it whole as the window's description.
     Calendar& setPrompt(const std::string& text);
+    // The months, names and digits of `system` from now on (none: the Gregorian calendar's),
+    // the focused day kept.
+    Calendar& setCalendarSystem(std::shared_ptr<const CalendarSystem> system);
     // Only the days of `range` can be focused and chosen: the others are disabled, and an
     // arrow that would show a month wholly outside it is disabled too.
     Calendar& setRange(const DateRange& range);

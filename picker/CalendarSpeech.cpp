@@ -52,7 +52,11 @@ void CalendarSpeech::describeArrows()
 
 void CalendarSpeech::monthLaidOut(bool announce)
 {
-    const std::string shownMonth = m_calendar.locale().monthAndYear(m_calendar.calCtrl().date());
+    const CalCtrl& controller = m_calendar.calCtrl();
+    const CalendarSystem* system = controller.calendarSystem();
+    const std::string shownMonth = system
+        ? system->monthName(system->monthOf(controller.date())) + " " + system->yearText(system->monthOf(controller.date()))
+        : m_calendar.locale().monthAndYear(controller.date());
     m_grid->setName(shownMonth);
     if (announce)
         m_calendar.announce(shownMonth);
@@ -71,11 +75,22 @@ std::string CalendarSpeech::selectionPiece(DateValue day) const
     return m_calendar.spokenSelection(day);
 }
 
+std::string CalendarSpeech::dayInSystem(DateValue date) const
+{
+    const CalendarSystem* system = m_calendar.calCtrl().calendarSystem();
+    return system ? system->formatted(date, "EEEE d MMMM y G") : m_calendar.locale().dayName(date);
+}
+
+std::string CalendarSpeech::gregorianDay(DateValue date) const
+{
+    // In another system the Gregorian date is heard too: it is what the script gets.
+    return m_calendar.calCtrl().calendarSystem() ? ", " + m_calendar.locale().dayName(date) : std::string();
+}
+
 void CalendarSpeech::nameDays()
 {
     // In the calendar's own locale, with ", today" on today; blank cells have no name.
     const std::string today = translated("Calendar", ", today");
-    const DateValue first = m_calendar.calCtrl().date();
     const MonthGrid grid = m_calendar.calCtrl().grid();
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         const std::optional<int> day = grid.dayOf(cell);
@@ -83,9 +98,14 @@ void CalendarSpeech::nameDays()
             m_calendar.controls().buttonForCell(cell).setAccessibleName({});
             continue;
         }
-        const DateValue date(first.month(), *day, first.year());
+        const std::optional<DateValue> shown = m_calendar.calCtrl().shownDay(*day);
+        if (!shown) { // another system's day outside the supported dates
+            m_calendar.controls().buttonForCell(cell).setAccessibleName({});
+            continue;
+        }
+        const DateValue date = *shown;
         m_calendar.controls().buttonForCell(cell).setAccessibleName(
-            m_calendar.locale().dayName(date) + (date == m_today.day() ? today : "") + dayRulesPiece(date)
+            dayInSystem(date) + (date == m_today.day() ? today : "") + gregorianDay(date) + dayRulesPiece(date)
             + selectionPiece(date));
     }
 }

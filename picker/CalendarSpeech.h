@@ -32,6 +32,10 @@ private:
     std::string selectionPiece(DateValue day) const;
     // What is heard after a day's date of its marks and rules: ", Christmas Day", ", unavailable".
     std::string dayRulesPiece(DateValue day) const;
+    // The day's full name in the shown calendar system, and its Gregorian date after it
+    // where that system is another.
+    std::string dayInSystem(DateValue date) const;
+    std::string gregorianDay(DateValue date) const;
 
     Calendar& m_calendar;
     const TodayMark& m_today;

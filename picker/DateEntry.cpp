@@ -1,5 +1,7 @@
 #include "picker/DateEntry.h"
 
+#include "calendar/CalCtrl.h"
+
 #include "calendar/TypedDate.h"
 #include "core/DateFormats.h"
 #include "picker/Calendar.h"
@@ -75,8 +77,13 @@ void DateEntry::open(char first)
     const DateValue example(3, 14, 1985);
     const std::string iso = example.formatted(DateFormats::isoDate), digits = example.formatted(DateFormats::eightDigits);
     const std::string local = reader.localeForm(example);
-    // A locale whose own form is ISO's names it once.
-    const std::string forms = local == iso
+    // Another calendar system's dates are typed in it, in the locale's digits or ASCII ones;
+    // a locale whose own form is ISO's names it once.
+    const CalendarSystem* system = m_calendar.calCtrl().calendarSystem();
+    const std::string forms = system
+        ? filled(translated("Calendar", "Type a date as %1 or %2."),
+            { system->typedForm(example), CalendarSystem::asciiDigits(system->typedForm(example)) })
+        : local == iso
         ? filled(translated("Calendar", "Type a date as %1 or %2."), { iso, digits })
         : filled(translated("Calendar", "Type a date as %1, %2 or %3."), { iso, digits, local });
     m_message->setText(forms.c_str());
@@ -91,6 +98,15 @@ void DateEntry::open(char first)
 
 void DateEntry::take()
 {
+    if (const CalendarSystem* system = m_calendar.calCtrl().calendarSystem()) {
+        // A day of the shown system; what it cannot read, the Gregorian reader explains.
+        if (const std::optional<DateValue> day = system->readTyped(m_field->text());
+            day && m_limits.range().contains(*day)) {
+            close();
+            m_keyboard.goTo(*day, GridKeyboard::Follow::focus);
+            return;
+        }
+    }
     const TypedDate::Reading reading
         = TypedDate(m_calendar.locale().numericDatePattern(), m_limits.range()).read(m_field->text());
     if (reading.verdict != TypedDate::Verdict::date) {

@@ -82,12 +82,14 @@ GridKeyboard::GridKeyboard(Calendar& calendar, const RangeLimits& limits)
 
 GridFocus GridKeyboard::gridFocus() const
 {
-    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.days());
+    return GridFocus(m_calendar.calCtrl().firstDayOfWeek(), m_limits.days(), m_calendar.calCtrl().calendarSystem());
 }
 
 DateValue GridKeyboard::focusDate() const
 {
     const DateValue first = m_calendar.calCtrl().date();
+    if (m_calendar.calCtrl().calendarSystem())
+        return m_calendar.calCtrl().shownDay(m_focusDay).value_or(first);
     return DateValue(first.month(), m_focusDay, first.year());
 }
 
@@ -157,9 +159,22 @@ void GridKeyboard::arrowPressed(const PushButton& arrow)
         focusShownDay(focusDate());
 }
 
+DateValue GridKeyboard::nearestOpen(DateValue day) const
+{
+    // In another system a tie between two neighbours goes to the one in the day's own month.
+    if (const CalendarSystem* system = m_calendar.calCtrl().calendarSystem(); system && m_limits.range().contains(day)) {
+        const CalendarSystem::Month month = system->monthOf(day);
+        const DateValue first = CalendarSystem::dayOf(month, 1).value_or(day);
+        const DateValue last = CalendarSystem::dayOf(month, month.length).value_or(day);
+        if (const auto open = m_limits.days().nearestInMonth(day, first, last))
+            return *open;
+    }
+    return m_limits.days().nearest(day);
+}
+
 void GridKeyboard::goTo(DateValue day, Follow follow)
 {
-    day = m_limits.days().nearest(day);
+    day = nearestOpen(day);
     if (!m_calendar.calCtrl().cellOf(day)) {
         // Where the focus follows, a screen reader hears the month in the day's name;
         // otherwise it is told.
@@ -171,9 +186,19 @@ void GridKeyboard::goTo(DateValue day, Follow follow)
     if (follow == Follow::focus) {
         focusShownDay(day);
     } else {
-        m_focusDay = day.day();
+        m_focusDay = m_calendar.calCtrl().dayNumberOf(day);
         moveTabStop(m_calendar.calCtrl().cellOf(day));
     }
+}
+
+void GridKeyboard::layOutAt(DateValue day)
+{
+    day = m_limits.range().clamp(day);
+    m_stepping = Stepping::byKeys;
+    m_calendar.calReset().resetBttns();
+    m_calendar.calCtrl().setDate(day);
+    m_stepping = Stepping::byArrow;
+    focusShownDay(day);
 }
 
 void GridKeyboard::showToday()
@@ -187,7 +212,7 @@ void GridKeyboard::showToday()
 
 void GridKeyboard::focusShownDay(DateValue day)
 {
-    m_focusDay = day.day(); // the months passed on the way may have been shorter
+    m_focusDay = m_calendar.calCtrl().dayNumberOf(day); // the months passed on the way may have been shorter
     const int cell = m_calendar.calCtrl().cellOf(day);
     moveTabStop(cell);
     m_calendar.controls().buttonForCell(cell).setFocus();
@@ -197,7 +222,19 @@ void GridKeyboard::monthLaidOut()
 {
     const DateValue first = m_calendar.calCtrl().date();
     m_focusDay = std::min(m_focusDay, m_calendar.calCtrl().grid().length());
-    if (m_limits.days().closesOnlyOutsideRange()) {
+    if (const CalCtrl& controller = m_calendar.calCtrl(); controller.calendarSystem()) {
+        m_focusDay = controller.dayNumberOf(focusDate()); // past the supported dates: the first inside
+        if (const DateValue nearest = m_limits.range().clamp(focusDate()); controller.cellOf(nearest)) {
+            m_focusDay = controller.dayNumberOf(nearest);
+            // The controller stands on the month's first supported day; its last is found back
+            // from the month's end.
+            int last = controller.grid().length();
+            while (last > 1 && !controller.shownDay(last))
+                --last;
+            if (const auto open = m_limits.days().nearestInMonth(nearest, first, controller.shownDay(last).value_or(first)))
+                m_focusDay = controller.dayNumberOf(*open);
+        }
+    } else if (m_limits.days().closesOnlyOutsideRange()) {
         if (const DateValue nearest = m_limits.range().clamp(focusDate()); nearest.month() == first.month())
             m_focusDay = nearest.day();
     } else if (const auto nearest = m_limits.days().nearestInMonth(focusDate())) {

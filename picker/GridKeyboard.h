@@ -42,6 +42,9 @@ public:
     // Shows `day`'s month, if not shown, in one layout (a reset, then the controller's), and
     // puts the grid's Tab stop on `day` or the range's day nearest to it.
     void goTo(DateValue day, Follow follow);
+    // The same, laying `day`'s month out even where it is shown: another calendar system's
+    // month around it, heard as a step by the keys is.
+    void layOutAt(DateValue day);
 
     // A layout has begun: the focused day keeps its number within the new month and range.
     void monthLaidOut();
@@ -59,6 +62,8 @@ private:
     };
 
     GridFocus gridFocus() const;
+    // The day nearest `day` that can be chosen, in its own month where one can be.
+    DateValue nearestOpen(DateValue day) const;
     // Presses `arrows`, then focuses `day` (or, should an arrow not have stepped, the
     // focused day of the month shown); no other control takes the focus on the way.
     void stepThenFocus(const std::vector<GridFocus::Arrow>& arrows, DateValue day, Stepping stepping);

@@ -17,12 +17,20 @@ void MarkedDays::setMarks(std::shared_ptr<const DayMarks> marks)
 
 void MarkedDays::monthLaidOut()
 {
-    const DateValue first = m_calendar.calCtrl().date();
-    const MonthGrid grid = m_calendar.calCtrl().grid();
+    const CalCtrl& controller = m_calendar.calCtrl();
+    const DateValue first = controller.date();
+    const MonthGrid grid = controller.grid();
     const bool hadMarks = !m_shown.empty();
-    m_month = first.month();
-    m_year = first.year();
-    m_shown = m_marks ? m_marks->inMonth(m_month, m_year) : std::vector<std::vector<DayMark>> {};
+    m_shown.clear();
+    if (m_marks && !controller.calendarSystem()) {
+        m_shown = m_marks->inMonth(first.month(), first.year());
+    } else if (m_marks) {
+        // Another system's month runs across two Gregorian ones: day by day.
+        for (int day = 1; day <= grid.length(); ++day) {
+            const std::optional<DateValue> shown = controller.shownDay(day);
+            m_shown.push_back(shown ? m_marks->on(*shown) : std::vector<DayMark> {});
+        }
+    }
     if (!hadMarks && m_shown.empty())
         return; // nothing shown before, nothing to show
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
@@ -32,8 +40,10 @@ void MarkedDays::monthLaidOut()
         button.setNoted(marked);
         std::string tip;
         if (marked) {
-            for (const std::string& note : notesOf(DateValue(m_month, *day, m_year)))
-                tip += (tip.empty() ? "" : "\n") + note;
+            for (const DayMark& mark : m_shown[*day - 1]) {
+                if (!mark.note.empty())
+                    tip += (tip.empty() ? "" : "\n") + mark.note;
+            }
         }
         button.setToolTip(tip);
     }
@@ -42,9 +52,12 @@ void MarkedDays::monthLaidOut()
 std::vector<std::string> MarkedDays::notesOf(DateValue day) const
 {
     std::vector<std::string> notes;
-    if (day.month() != m_month || day.year() != m_year || static_cast<std::size_t>(day.day()) > m_shown.size())
+    // Only the month shown has its marks at hand.
+    const CalCtrl& controller = m_calendar.calCtrl();
+    const std::size_t number = static_cast<std::size_t>(controller.dayNumberOf(day));
+    if (!controller.cellOf(day) || number > m_shown.size())
         return notes;
-    for (const DayMark& mark : m_shown[day.day() - 1]) {
+    for (const DayMark& mark : m_shown[number - 1]) {
         if (!mark.note.empty())
             notes.push_back(mark.note);
     }

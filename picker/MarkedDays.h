@@ -25,6 +25,5 @@ private:
     Calendar& m_calendar;
     std::shared_ptr<const DayMarks> m_marks;
     // The month shown, and each of its days' marks.
-    int m_month { 0 }, m_year { 0 };
     std::vector<std::vector<DayMark>> m_shown;
 };

@@ -56,13 +56,44 @@ void MonthChooser::open()
         startWatchingFor(*m_list, ChoiceList::choiceMadeId);
     }
     const DateValue shown = m_calendar.calCtrl().date();
+    if (const CalendarSystem* system = m_calendar.calCtrl().calendarSystem()) {
+        openSystemList(*system);
+        return;
+    }
     for (int month = 1; month <= 12; ++month)
         m_list->enableChoice(month - 1, m_limits.range().meetsMonth(month, shown.year()));
     m_list->open(shown.month() - 1);
 }
 
+void MonthChooser::openSystemList(const CalendarSystem& system)
+{
+    // The months of the shown year: 13 in a Hebrew leap year.
+    const CalendarSystem::Month shown = system.monthOf(m_calendar.calCtrl().date());
+    m_list->setChoices(system.monthNamesOfYear(shown));
+    for (int index = 1; index <= shown.monthsInYear; ++index) {
+        const std::optional<CalendarSystem::Month> month = system.monthAt(shown.year, index);
+        m_list->enableChoice(index - 1,
+            month && month->lastJulianDay() >= m_limits.range().first.julianDayNumber()
+                && month->firstJulianDay <= m_limits.range().last.julianDayNumber());
+    }
+    m_list->open(shown.index - 1);
+}
+
 void MonthChooser::take()
 {
+    if (const CalendarSystem* system = m_calendar.calCtrl().calendarSystem()) {
+        const CalendarSystem::Month shown = system->monthOf(m_calendar.calCtrl().date());
+        const std::optional<CalendarSystem::Month> month = system->monthAt(shown.year, m_list->chosen() + 1);
+        if (!month)
+            return;
+        const int wanted = std::min(m_calendar.calCtrl().dayNumberOf(m_keyboard.focusDate()), month->length);
+        std::optional<DateValue> day = CalendarSystem::dayOf(*month, wanted);
+        for (int number = 1; !day && number <= month->length; ++number)
+            day = CalendarSystem::dayOf(*month, number);
+        if (day)
+            m_keyboard.goTo(m_limits.range().clamp(*day), GridKeyboard::Follow::focus);
+        return;
+    }
     const int year = m_calendar.calCtrl().date().year();
     const int month = m_list->chosen() + 1;
     const int day = std::min(m_keyboard.focusDate().day(), DateValue::daysInMonth(month, year));

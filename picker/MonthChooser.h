@@ -6,6 +6,7 @@
 #include <memory>
 
 class Calendar;
+class CalendarSystem;
 class ChoiceList;
 class GridKeyboard;
 class RangeLimits;
@@ -32,6 +33,7 @@ protected:
 private:
     void open();
     void take();
+    void openSystemList(const CalendarSystem& system);
 
     Calendar& m_calendar;
     GridKeyboard& m_keyboard;

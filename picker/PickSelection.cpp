@@ -116,14 +116,15 @@ void PickSelection::dispatchNotificationEvent(const INotificationEvent& event)
     if (event.notificationId() != PushButton::pointerEnteredId)
         return;
     const MonthGrid grid = m_calendar.calCtrl().grid();
-    const DateValue first = m_calendar.calCtrl().date();
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         PushButton& button = m_calendar.controls().buttonForCell(cell);
         if (&button != &event.notifier())
             continue;
         // A day that cannot be chosen draws no end.
-        if (const std::optional<int> day = grid.dayOf(cell); day && button.isEnabled())
-            follow(DateValue(first.month(), *day, first.year()));
+        if (const std::optional<int> day = grid.dayOf(cell); day && button.isEnabled()) {
+            if (const std::optional<DateValue> shown = m_calendar.calCtrl().shownDay(*day))
+                follow(*shown);
+        }
         return;
     }
 }
@@ -131,11 +132,11 @@ void PickSelection::dispatchNotificationEvent(const INotificationEvent& event)
 void PickSelection::showSigns()
 {
     const MonthGrid grid = m_calendar.calCtrl().grid();
-    const DateValue first = m_calendar.calCtrl().date();
     for (int cell = 1; cell <= MonthGrid::cellCount; ++cell) {
         const std::optional<int> day = grid.dayOf(cell);
+        const std::optional<DateValue> shown = day ? m_calendar.calCtrl().shownDay(*day) : std::nullopt;
         m_calendar.controls().buttonForCell(cell).setSign(
-            day ? buttonSign(m_selection.signOf(DateValue(first.month(), *day, first.year()))) : PushButton::Sign::none);
+            shown ? buttonSign(m_selection.signOf(*shown)) : PushButton::Sign::none);
     }
     m_onChanged();
 }

@@ -30,19 +30,20 @@ void RangeLimits::monthLaidOut()
     // those: the days inside it are the range's to enable or disable.
     const CalCtrl& controller = m_calendar.calCtrl();
     const DateValue first = controller.date();
-    if (!m_days.range().isWhole() || !m_days.closesOnlyOutsideRange()) {
+    // Another system's months at the ends of the supported dates hold days outside them.
+    if (!m_days.range().isWhole() || !m_days.closesOnlyOutsideRange() || controller.calendarSystem()) {
         const MonthGrid grid = controller.grid();
         for (int day = 1; day <= grid.length(); ++day) {
-            const DateValue date(first.month(), day, first.year());
+            const std::optional<DateValue> shown = controller.shownDay(day);
             PushButton& button = m_calendar.controls().buttonForCell(grid.cellOf(day));
-            button.enable(canChoose(date));
+            button.enable(shown && canChoose(*shown));
             // A closed day is struck through as well: some palettes draw disabled as enabled.
-            button.setStruck(m_days.isUnavailable(date));
+            button.setStruck(shown && m_days.isUnavailable(*shown));
         }
     }
     // An arrow stays enabled while the month it leads to holds a day of the range.
     using Arrow = GridFocus::Arrow;
-    const GridFocus focus(controller.firstDayOfWeek(), m_days);
+    const GridFocus focus(controller.firstDayOfWeek(), m_days, controller.calendarSystem());
     m_calendar.controls().prevMonthButton().enable(focus.leadsIntoRange(first, Arrow::previousMonth));
     m_calendar.controls().nextMonthButton().enable(focus.leadsIntoRange(first, Arrow::nextMonth));
     m_calendar.controls().prevYearButton().enable(focus.leadsIntoRange(first, Arrow::previousYear));

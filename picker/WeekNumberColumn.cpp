@@ -23,7 +23,8 @@ WeekNumberColumn::WeekNumberColumn(Calendar& calendar)
 void WeekNumberColumn::monthLaidOut()
 {
     const CalCtrl& controller = m_calendar.calCtrl();
-    const auto weeks = WeekNumbers::ofRows(controller.date(), controller.firstDayOfWeek());
+    const auto weeks = controller.calendarSystem() ? WeekNumbers::ofRows(controller.grid())
+                                                   : WeekNumbers::ofRows(controller.date(), controller.firstDayOfWeek());
     for (std::size_t row = 0; row < weeks.size(); ++row) {
         StaticText& label = *m_labels.at(row);
         const std::string number = weeks.at(row) ? std::to_string(*weeks.at(row)) : std::string();

@@ -81,10 +81,46 @@ void YearChooser::open()
     if (!m_field)
         make();
     m_openedOn = m_keyboard.focusDate();
-    m_field->setRange(m_limits.range().first.year(), m_limits.range().last.year());
-    m_field->setValue(m_calendar.calCtrl().date().year());
+    if (const CalendarSystem* system = m_calendar.calCtrl().calendarSystem()) {
+        // The years as the shown system counts them.
+        m_field->setRange(system->monthOf(m_limits.range().first).year, system->monthOf(m_limits.range().last).year);
+        m_field->setValue(system->monthOf(m_calendar.calCtrl().date()).year);
+    } else {
+        m_field->setRange(m_limits.range().first.year(), m_limits.range().last.year());
+        m_field->setValue(m_calendar.calCtrl().date().year());
+    }
     m_standIn.open();
     m_field->selectAll();
+}
+
+void YearChooser::showSystemYear(const CalendarSystem& system, int year)
+{
+    const CalendarSystem::Month shown = system.monthOf(m_calendar.calCtrl().date());
+    if (year == shown.year)
+        return;
+    // The same month of the new year (its last where the year has fewer), or the range's
+    // nearest day.
+    const std::optional<CalendarSystem::Month> target = [&] {
+        for (int index = shown.index; index >= 1; --index) {
+            if (auto month = system.monthAt(year, index))
+                return month;
+        }
+        return std::optional<CalendarSystem::Month>();
+    }();
+    if (!target) {
+        // The first or last year of the supported dates, which lacks the shown month: its
+        // supported end.
+        const DateValue end = year < shown.year ? m_limits.range().first : m_limits.range().last;
+        if (system.monthOf(end).year == year)
+            m_keyboard.goTo(end, GridKeyboard::Follow::tabStopOnly);
+        return;
+    }
+    const int day = std::min(m_calendar.calCtrl().dayNumberOf(m_keyboard.focusDate()), target->length);
+    std::optional<DateValue> goal = CalendarSystem::dayOf(*target, day);
+    for (int number = 1; !goal && number <= target->length; ++number)
+        goal = CalendarSystem::dayOf(*target, number);
+    if (goal)
+        m_keyboard.goTo(*goal, GridKeyboard::Follow::tabStopOnly);
 }
 
 void YearChooser::showYear()
@@ -94,6 +130,10 @@ void YearChooser::showYear()
         return;
     const DateValue shown = m_calendar.calCtrl().date();
     const int year = m_field->value();
+    if (const CalendarSystem* system = m_calendar.calCtrl().calendarSystem()) {
+        showSystemYear(*system, year);
+        return;
+    }
     if (year == shown.year())
         return;
     // The same month of the new year, or the range's nearest month that year.

@@ -6,6 +6,7 @@
 #include "platform/IFrameWindow.h"
 
 class Calendar;
+class CalendarSystem;
 class GridKeyboard;
 class NumberField;
 class RangeLimits;
@@ -34,6 +35,7 @@ private:
     void make();
     void open();
     void showYear();
+    void showSystemYear(const CalendarSystem& system, int year);
 
     Calendar& m_calendar;
     GridKeyboard& m_keyboard;

@@ -9,6 +9,7 @@
 #include "shell/Dorvex.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
+#include "shell/ShownCalendarSystem.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ Calendar& openCalendar(DorvexCalendarFactoryFactory& factory, const Invocation& 
 {
     Calendar& calendar = *factory.create();
     calendar.setSelectionMode(invocation.selection, invocation.rangeAcrossClosed);
+    calendar.setCalendarSystem(shownCalendarSystem(invocation, DateLocale::current().name()));
     // The days the rules close close first, so the opening day is the nearest open one. It is
     // stepped to with every arrow still enabled; only then are the days narrowed.
     calendar.setDayRules(invocation.dayRules);

@@ -36,6 +36,8 @@ Calendar* DorvexCalendarFactoryFactory::create()
     calendar->initializePart();
     if (!m_dayRules.isEmpty())
         calendar->setDayRules(m_dayRules);
+    if (m_system)
+        calendar->setCalendarSystem(m_system);
     Calendar* const made = calendar.release();
     made->setAutoDeleteObject(true);
     signal(newObjectCreatedId, made);

@@ -4,7 +4,10 @@
 #include "core/NotificationId.h"
 #include "core/NotifierBase.h"
 
+#include <memory>
+
 class Calendar;
+class CalendarSystem;
 
 // Makes calendar windows and announces each one with newObjectCreatedId, the window as the
 // event data. It keeps no reference to them: a calendar deletes itself once its window has
@@ -21,8 +24,11 @@ public:
     Calendar* create();
     // The marks and disabled days every calendar made from now on is given.
     void setDayRules(DayRules rules) { m_dayRules = std::move(rules); }
+    // The calendar system every calendar made from now on shows; none for the Gregorian.
+    void setCalendarSystem(std::shared_ptr<const CalendarSystem> system) { m_system = std::move(system); }
 
 private:
     unsigned long m_windowId;
     DayRules m_dayRules;
+    std::shared_ptr<const CalendarSystem> m_system;
 };

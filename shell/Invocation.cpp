@@ -1,5 +1,6 @@
 #include "shell/Invocation.h"
 
+#include "calendar/CalendarSystem.h"
 #include "calendar/MarksFile.h"
 #include "core/DateFormats.h"
 #include "core/IException.h"
@@ -60,6 +61,12 @@ CommandLine commandLine()
             translated("Invocation", "Days of the week that cannot be chosen: mon, tue, wed, thu, fri, sat, sun, separated by commas") },
         { { "disable-dates" }, "LIST",
             translated("Invocation", "Dates that cannot be chosen: YYYY-MM-DD, separated by commas, or @FILE with one date per line") },
+        { { "calendar-system" }, "NAME",
+            translated("Invocation",
+                "The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, "
+                "japanese, or locale, the one the locale prefers (--pick's default; the main window's is gregorian)") },
+        { { "native-format" }, "PATTERN",
+            translated("Invocation", "With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown") },
         { { "help", "h" }, "", translated("Invocation", "Print this help and exit") },
         { { "version", "v" }, "", translated("Invocation", "Print the name and version and exit") },
         // Other calendars' options that mean nothing here, taken so that their scripts run.
@@ -111,8 +118,8 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.mode = Mode::version;
     else if (line.isSet("pick"))
         invocation.mode = Mode::pick;
-    for (const char* pickOption :
-        { "date", "day", "month", "year", "format", "min", "max", "week-numbers", "text", "timeout", "time", "range", "multiple" }) {
+    for (const char* pickOption : { "date", "day", "month", "year", "format", "min", "max", "week-numbers", "text",
+             "timeout", "time", "range", "multiple", "native-format" }) {
         if (invocation.mode == Mode::window && line.isSet(pickOption))
             throw IException(filled(translated("Invocation", "--%1 goes with --pick."), { pickOption }));
     }
@@ -171,10 +178,27 @@ Invocation Invocation::read(int argc, const char* const* argv)
         invocation.format = DateFormats::dayAndTime;
     if (line.isSet("timeout"))
         invocation.timeout = std::chrono::seconds(numberOption(line, "timeout", 1, longestTimeout));
+    if (line.isSet("calendar-system")) {
+        invocation.calendarSystem = line.value("calendar-system");
+        if (*invocation.calendarSystem != "locale" && !CalendarSystem::kindNamed(*invocation.calendarSystem))
+            throw IException(filled(translated("Invocation",
+                                        "--calendar-system %1 names no calendar system; give gregorian, persian, "
+                                        "islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale."),
+                { quotedForMessage(*invocation.calendarSystem) }));
+    }
+    if (line.isSet("native-format")) {
+        invocation.nativeFormat = line.value("native-format");
+        try {
+            CalendarSystem::checkPattern(*invocation.nativeFormat);
+        } catch (const IException& error) {
+            throw IException(filled(translated("Invocation", "--native-format %1: %2"),
+                { quotedForMessage(*invocation.nativeFormat), error.text() }));
+        }
+    }
     if (line.isSet("title"))
         invocation.title = line.value("title");
     // A time goes with one day; a range's ends and a set's days are days alone.
-    for (const auto& [one, other] : { std::pair { "range", "multiple" }, { "time", "range" }, { "time", "multiple" } }) {
+    for (const auto& [one, other] : { std::pair { "range", "multiple" }, { "time", "range" }, { "time", "multiple" }, { "time", "native-format" } }) {
         if (line.isSet(one) && line.isSet(other))
             throw IException(filled(translated("Invocation", "--%1 and --%2 exclude each other."), { one, other }));
     }

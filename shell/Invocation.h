@@ -53,6 +53,10 @@ struct Invocation {
     // days the calendars are given; the marks are read by readMarks().
     std::optional<std::string> marksFile;
     DayRules dayRules;
+    // The calendar system the calendar shows, as named ("persian", "locale"; the Gregorian
+    // when none), and with --pick a CLDR pattern that prints the day in it instead of FORMAT.
+    std::optional<std::string> calendarSystem;
+    std::optional<std::string> nativeFormat;
     // The program's name and the toolkit's own options, for the application object.
     std::vector<std::string> toolkitArguments;
 

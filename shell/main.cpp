@@ -4,9 +4,12 @@
 #include "platform/DateLocale.h"
 #include "platform/Translation.h"
 #include "shell/DatePick.h"
+#include "shell/Dorvex.h"
+#include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/ExitCode.h"
 #include "shell/DorvexCalendarFactoryFactory.h"
 #include "shell/Invocation.h"
+#include "shell/ShownCalendarSystem.h"
 #include "shell/ScriptOutput.h"
 #include "shell/Startup.h"
 
@@ -108,22 +111,25 @@ int main(int argc, char** argv)
         return startUp(application, [&] {
             auto window = buildMainWindow(invocation.title);
             window->calendarFactory().setDayRules(invocation.dayRules);
+            window->calendarFactory().setCalendarSystem(shownCalendarSystem(invocation, DateLocale::current().name()));
             return window;
         });
     const PickResult picked = pickDate(application, invocation);
     if (picked.timedOut)
         return exitTimedOut;
+    const std::string locale = DateLocale::current().name();
     if (invocation.selection != DaySelection::Mode::single) {
         // Each day on its own line, in date order.
         if (picked.days.empty())
             return exitNoDay;
         std::string lines;
         for (const DateValue day : picked.days)
-            lines += day.formatted(invocation.format) + "\n";
+            lines += printedDay(invocation, day, locale) + "\n";
         return emit(output, lines, translated("main", "the dates"));
     }
     if (!picked.day)
         return exitNoDay;
-    const std::string written = picked.time ? picked.time->formatted(invocation.format) : picked.day->formatted(invocation.format);
+    const std::string written
+        = picked.time ? picked.time->formatted(invocation.format) : printedDay(invocation, *picked.day, locale);
     return emit(output, written + "\n", translated("main", "the date"));
 }

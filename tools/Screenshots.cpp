@@ -1,6 +1,7 @@
 // Draws the windows offscreen into PNG files: `dorvex_screenshots <folder>`. The clock is
 // pinned to 16 December 2026 so that the pictures come out the same every time.
 #include "calendar/MarksFile.h"
+#include "calendar/CalendarSystem.h"
 #include "core/Clock.h"
 #include "picker/Calendar.h"
 #include "picker/MonthChooser.h"
@@ -30,6 +31,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <ctime>
 
@@ -222,6 +224,42 @@ int main(int argc, char** argv)
         Calendar& picker = *factory.create();
         picker.showDay(DateValue(2, 10, 2016));
         ok = save(picker, folder + "/pick-" + locale + ".png") && ok;
+        picker.close();
+    }
+
+    // Other calendar systems on 16 December 2026, as --pick shows them in their locales; the
+    // Hebrew one with its leap year's 13 months listed.
+    const struct {
+        const char* locale;
+        CalendarSystem::Kind kind;
+        const char* file;
+        bool list;
+    } systems[] = {
+        { "fa_IR", CalendarSystem::Kind::persian, "system-persian-fa_IR", false },
+        { "th_TH", CalendarSystem::Kind::buddhist, "system-buddhist-th_TH", false },
+        { "he_IL", CalendarSystem::Kind::hebrew, "system-hebrew-he_IL", true },
+        { "ar_SA", CalendarSystem::Kind::islamicUmalqura, "system-umalqura-ar_SA", false },
+    };
+    for (const auto& system : systems) {
+        DateLocale::setCurrent(*DateLocale::named(system.locale));
+        Translation::useLanguage(DateLocale::current().language());
+        DorvexCalendarFactoryFactory factory(Dorvex::mainWindowId);
+        Calendar& picker = *factory.create();
+        picker.setCalendarSystem(std::make_shared<const CalendarSystem>(system.kind, system.locale));
+        picker.showDay(DateValue(12, 16, 2026));
+        if (!system.list) {
+            ok = save(picker, folder + "/" + system.file + ".png") && ok;
+        } else {
+            picker.widget()->activateWindow();
+            QApplication::setActiveWindow(picker.widget());
+            QWidget* monthName = picker.controls().monthLabel().widget();
+            QMouseEvent click(QEvent::MouseButtonPress, QPointF(monthName->rect().center()),
+                QPointF(monthName->mapToGlobal(monthName->rect().center())), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(monthName, &click);
+            ok = saveWithPopup(picker, *picker.monthChooser().list()->widget(), folder + "/" + system.file + ".png") && ok;
+            picker.monthChooser().list()->widget()->close();
+        }
         picker.close();
     }
     return ok ? 0 : 1;

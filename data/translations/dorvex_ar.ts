@@ -426,6 +426,22 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed يُستخدم مع --range فقط.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>نظام التقويم المعروض: gregorian أو persian أو islamic-civil أو islamic-umalqura أو hebrew أو buddhist أو japanese أو locale، وهو النظام الذي تفضّله اللغة المحلية (الافتراضي مع --pick؛ والنافذة الرئيسية gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>مع --pick: اطبع اليوم بنمط CLDR هذا (مثل y/MM/dd) في نظام التقويم المعروض</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 لا يسمّي نظام تقويم؛ أعطِ gregorian أو persian أو islamic-civil أو islamic-umalqura أو hebrew أو buddhist أو japanese أو locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>تعذّرت قراءة %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>التقويم %1 غير متاح.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 ليس نمط تاريخ من CLDR.</translation>
     </message>
 </context>
 </TS>

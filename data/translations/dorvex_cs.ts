@@ -426,6 +426,22 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed patří k --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Zobrazený kalendářní systém: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese nebo locale, ten, kterému dává přednost národní prostředí (výchozí pro --pick; hlavní okno má gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>S --pick: vypsat den podle tohoto vzoru CLDR (například y/MM/dd) v zobrazeném kalendářním systému</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 neoznačuje žádný kalendářní systém; zadejte gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese nebo locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Příklady: první a poslední den cesty, pak dny rozpisu služeb:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 nelze přečíst: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Kalendář %1 není k dispozici.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 není vzor data CLDR.</translation>
     </message>
 </context>
 </TS>

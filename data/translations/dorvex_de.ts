@@ -426,6 +426,22 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed gehört zu --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Das gezeigte Kalendersystem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese oder locale, das von der Locale bevorzugte (Vorgabe von --pick; das Hauptfenster zeigt gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Mit --pick: den Tag nach diesem CLDR-Muster (etwa y/MM/dd) im gezeigten Kalendersystem ausgeben</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 nennt kein Kalendersystem; geben Sie gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese oder locale an.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Beispiele: der erste und der letzte Tag einer Reise, dann die Tage eines Dienstp
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Der Kalender %1 ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 ist kein CLDR-Datumsmuster.</translation>
     </message>
 </context>
 </TS>

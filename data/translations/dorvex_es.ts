@@ -426,6 +426,22 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed va con --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>El sistema de calendario mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale, el que prefiere la configuración regional (el predeterminado de --pick; la ventana principal usa gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Con --pick: imprimir el día con este patrón CLDR (como y/MM/dd) en el sistema de calendario mostrado</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 no nombra ningún sistema de calendario; indique gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Ejemplos: el primer y el último día de un viaje, luego los días de un turno:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>no se puede leer %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>El calendario %1 no está disponible.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 no es un patrón de fecha CLDR.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,22 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed va avec --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Le système de calendrier affiché : gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale, celui que préfère la locale (par défaut avec --pick ; la fenêtre principale garde gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Avec --pick : écrire le jour selon ce motif CLDR (tel que y/MM/dd) dans le système de calendrier affiché</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 ne désigne aucun système de calendrier ; indiquez gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Exemples : le premier et le dernier jour d&apos;un voyage, puis les jours d&apos
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>impossible de lire %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Le calendrier %1 n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 n&apos;est pas un motif de date CLDR.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,22 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed הולך עם --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>שיטת לוח השנה המוצגת: gregorian,‏ persian,‏ islamic-civil,‏ islamic-umalqura,‏ hebrew,‏ buddhist,‏ japanese או locale, זו שהאזור המקומי מעדיף (ברירת המחדל של --pick; בחלון הראשי gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>עם --pick: להדפיס את היום בתבנית CLDR זו (כגון y/MM/dd) בשיטת לוח השנה המוצגת</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 אינו שם של שיטת לוח שנה; יש לתת gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese או locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>לא ניתן לקרוא את %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>לוח השנה %1 אינו זמין.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 אינו תבנית תאריך של CLDR.</translation>
     </message>
 </context>
 </TS>

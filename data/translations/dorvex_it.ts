@@ -426,6 +426,22 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed va usato con --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Il sistema di calendario mostrato: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale, quello preferito dalla localizzazione (predefinito con --pick; la finestra principale usa gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Con --pick: stampa il giorno con questo modello CLDR (come y/MM/dd) nel sistema di calendario mostrato</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 non indica alcun sistema di calendario; indicare gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese o locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Esempi: il primo e l&apos;ultimo giorno di un viaggio, poi i giorni di un turno:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>impossibile leggere %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Il calendario %1 non è disponibile.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 non è un modello di data CLDR.</translation>
     </message>
 </context>
 </TS>

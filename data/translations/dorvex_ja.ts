@@ -426,6 +426,22 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed は --range と一緒に使います。</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>表示する暦法: gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese、または locale (ロケールが優先する暦法。--pick の既定値。メインウィンドウの既定値は gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>--pick と併用: 表示中の暦法で、この CLDR パターン (y/MM/dd など) で日付を出力する</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 は暦法の名前ではありません。gregorian、persian、islamic-civil、islamic-umalqura、hebrew、buddhist、japanese、locale のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 を読み込めません: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>暦 %1 は使用できません。</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 は CLDR の日付パターンではありません。</translation>
     </message>
 </context>
 </TS>

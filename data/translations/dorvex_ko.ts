@@ -426,6 +426,22 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed 옵션은 --range 옵션과 함께 씁니다.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>표시할 달력 체계: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese 또는 locale(로캘이 선호하는 체계, --pick의 기본값. 주 창의 기본값은 gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>--pick과 함께: 표시된 달력 체계로 이 CLDR 패턴(예: y/MM/dd)에 따라 날짜를 출력</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1은(는) 달력 체계의 이름이 아닙니다. gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese 또는 locale을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>%1 달력을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1은(는) CLDR 날짜 패턴이 아닙니다.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,22 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed hoort bij --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Het getoonde kalendersysteem: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese of locale, het systeem dat de locale verkiest (standaard bij --pick; het hoofdvenster houdt gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Met --pick: de dag afdrukken volgens dit CLDR-patroon (zoals y/MM/dd) in het getoonde kalendersysteem</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 noemt geen kalendersysteem; geef gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese of locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Voorbeelden: de eerste en laatste dag van een reis, daarna de dagen van een roos
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>kan %1 niet lezen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>De kalender %1 is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 is geen CLDR-datumpatroon.</translation>
     </message>
 </context>
 </TS>

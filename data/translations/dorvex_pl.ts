@@ -426,6 +426,22 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed działa tylko z --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Wyświetlany system kalendarza: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese lub locale, ten preferowany przez ustawienia regionalne (domyślny dla --pick; okno główne ma gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Z --pick: wypisz dzień według tego wzorca CLDR (na przykład y/MM/dd) w wyświetlanym systemie kalendarza</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 nie nazywa żadnego systemu kalendarza; podaj gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese lub locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Przykłady: pierwszy i ostatni dzień podróży, potem dni grafiku dyżurów:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>nie można odczytać %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Kalendarz %1 jest niedostępny.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 nie jest wzorcem daty CLDR.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,22 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed vai com --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>O sistema de calendário mostrado: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale, o preferido pela localidade (o padrão de --pick; a janela principal usa gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Com --pick: imprime o dia com este padrão CLDR (como y/MM/dd) no sistema de calendário mostrado</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 não nomeia nenhum sistema de calendário; informe gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ou locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Exemplos: o primeiro e o último dia de uma viagem, depois os dias de uma escala
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>não é possível ler %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>O calendário %1 não está disponível.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 não é um padrão de data CLDR.</translation>
     </message>
 </context>
 </TS>

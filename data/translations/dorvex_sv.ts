@@ -426,6 +426,22 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed hör till --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Det kalendersystem som visas: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese eller locale, det som lokalen föredrar (standard för --pick; huvudfönstret har gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>Med --pick: skriv dagen enligt detta CLDR-mönster (till exempel y/MM/dd) i det kalendersystem som visas</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 anger inget kalendersystem; ange gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese eller locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Exempel: resans första och sista dag, sedan dagarna i ett schema:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>kan inte läsa %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Kalendern %1 är inte tillgänglig.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 är inget CLDR-datummönster.</translation>
     </message>
 </context>
 </TS>

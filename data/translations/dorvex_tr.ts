@@ -426,6 +426,22 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed, --range ile kullanılır.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Gösterilen takvim sistemi: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ya da locale, yerel ayarın tercih ettiği (--pick için varsayılan; ana pencerede gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>--pick ile: günü gösterilen takvim sisteminde bu CLDR kalıbıyla (örneğin y/MM/dd) yazdır</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 bir takvim sistemi adı değil; gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese ya da locale verin.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 okunamıyor: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>%1 takvimi kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 bir CLDR tarih kalıbı değil.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,22 @@ Examples: the first and last day of a trip, then the days of a rota:
         <source>--range-across-closed goes with --range.</source>
         <translation>--range-across-closed використовується разом із --range.</translation>
     </message>
+    <message>
+        <source>The calendar system shown: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese, or locale, the one the locale prefers (--pick&apos;s default; the main window&apos;s is gregorian)</source>
+        <translation>Показувана система календаря: gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese або locale, якій надає перевагу локаль (типово для --pick; у головному вікні gregorian)</translation>
+    </message>
+    <message>
+        <source>With --pick: print the day as this CLDR pattern (such as y/MM/dd) in the calendar system shown</source>
+        <translation>З --pick: вивести день за цим шаблоном CLDR (наприклад, y/MM/dd) у показуваній системі календаря</translation>
+    </message>
+    <message>
+        <source>--calendar-system %1 names no calendar system; give gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese or locale.</source>
+        <translation>--calendar-system %1 не називає системи календаря; вкажіть gregorian, persian, islamic-civil, islamic-umalqura, hebrew, buddhist, japanese або locale.</translation>
+    </message>
+    <message>
+        <source>--native-format %1: %2</source>
+        <translation>--native-format %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -619,6 +635,17 @@ Examples: the first and last day of a trip, then the days of a rota:
     <message>
         <source>%1 cannot be read: %2.</source>
         <translation>не вдалося прочитати %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSystem</name>
+    <message>
+        <source>The calendar %1 is not available.</source>
+        <translation>Календар %1 недоступний.</translation>
+    </message>
+    <message>
+        <source>%1 is no CLDR date pattern.</source>
+        <translation>%1 не є шаблоном дати CLDR.</translation>
     </message>
 </context>
 </TS>

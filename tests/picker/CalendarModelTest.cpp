@@ -14,6 +14,7 @@
 #include "support/CalendarInput.h"
 #include "support/ChosenIsShownRule.h"
 #include "support/DaysShownRule.h"
+#include "calendar/CalendarSystem.h"
 #include "support/FactoryCalendar.h"
 #include "support/FixedToday.h"
 
@@ -36,6 +37,8 @@ struct Setting {
     DaySelection::Mode mode { DaySelection::Mode::single };
     bool closing { false }; // the days closingRules() closes
     bool withTime { false }; // --time=09:00 --minute-step 15
+    // The calendar system shown, as --calendar-system names it; the Gregorian when none.
+    const char* system { nullptr };
 };
 
 const char* modeName(DaySelection::Mode mode)
@@ -51,7 +54,8 @@ const char* modeName(DaySelection::Mode mode)
 void PrintTo(const Setting& setting, std::ostream* out)
 {
     *out << setting.locale << (setting.ranged ? " ranged" : " whole") << modeName(setting.mode) << (setting.closing ? " closing" : "")
-         << (setting.withTime ? " with a time" : "");
+         << (setting.withTime ? " with a time" : "") << (setting.system ? " " : "")
+         << (setting.system ? setting.system : "");
 }
 
 // Sundays, a run of December days and a yearly closed event; the marks of some days closed.
@@ -78,6 +82,13 @@ DayAvailability availability(const DateRange& range, const DayRules& rules)
     return days;
 }
 
+std::shared_ptr<const CalendarSystem> systemOf(const Setting& setting)
+{
+    if (!setting.system)
+        return nullptr;
+    return std::make_shared<const CalendarSystem>(CalendarSystem::kindNamed(setting.system).value(), setting.locale);
+}
+
 const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 
 // A calendar as --pick opens one, worked by a user and held to the rule. Today is the day it
@@ -85,9 +96,9 @@ const DateRange narrowRange { DateValue(11, 10, 2026), DateValue(3, 15, 2027) };
 class Picker {
 public:
     Picker(DateValue start, const DateRange& range, DaySelection::Mode mode = DaySelection::Mode::single,
-        const DayRules& rules = {}, bool withTime = false)
+        const DayRules& rules = {}, bool withTime = false, std::shared_ptr<const CalendarSystem> system = nullptr)
         : m_today(start.year(), start.month(), start.day())
-        , m_open(range.clamp(start), range, rules, mode)
+        , m_open(range.clamp(start), range, rules, mode, std::move(system))
         , m_rule((withTime ? m_open.calendar().chooseTime(TimeOfDay(9, 0), 15) : m_open.calendar()),
               availability(range, rules), mode == DaySelection::Mode::single)
     {
@@ -144,7 +155,7 @@ std::optional<std::string> brokenRule(unsigned seed, const Setting& setting, int
     const auto open = [&] {
         picker.reset(); // one window at a time
         const DateValue start = startOf(random, setting.ranged);
-        picker = std::make_unique<Picker>(start, range, setting.mode, rules, setting.withTime);
+        picker = std::make_unique<Picker>(start, range, setting.mode, rules, setting.withTime, systemOf(setting));
         history = { "opened on " + start.formatted(DateFormats::isoDate) };
     };
     open();
@@ -269,10 +280,23 @@ INSTANTIATE_TEST_SUITE_P(Settings, CalendarModel,
         Setting { "he_IL", false, Sunday, true, DaySelection::Mode::multiple, true },
         Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, false, true },
         Setting { "de_DE", true, Monday, false, DaySelection::Mode::single, false, true },
-        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, false, true }),
+        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, false, true },
+        Setting { "fa_IR", false, std::chrono::Saturday, true, DaySelection::Mode::single, false, false, "persian" },
+        Setting { "fa_IR", true, std::chrono::Saturday, true, DaySelection::Mode::single, false, false, "persian" },
+        Setting { "he_IL", false, Sunday, true, DaySelection::Mode::single, false, false, "hebrew" },
+        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::single, false, false, "hebrew" },
+        Setting { "ar_SA", false, Sunday, true, DaySelection::Mode::single, false, false, "islamic-umalqura" },
+        Setting { "en_US", false, Sunday, false, DaySelection::Mode::single, false, false, "islamic-civil" },
+        Setting { "th_TH", false, Sunday, false, DaySelection::Mode::single, false, false, "buddhist" },
+        Setting { "ja_JP", false, Sunday, false, DaySelection::Mode::single, false, false, "japanese" },
+        Setting { "fa_IR", false, std::chrono::Saturday, true, DaySelection::Mode::range, true, false, "persian" },
+        Setting { "fa_IR", false, std::chrono::Saturday, true, DaySelection::Mode::single, true, false, "persian" },
+        Setting { "he_IL", true, Sunday, true, DaySelection::Mode::multiple, false, false, "hebrew" }),
     [](const testing::TestParamInfo<Setting>& info) {
+        std::string system = info.param.system ? std::string("_") + info.param.system : std::string();
+        std::erase(system, '-');
         return std::string(info.param.locale) + (info.param.ranged ? "_ranged" : "_whole") + modeName(info.param.mode)
-            + (info.param.closing ? "_closing" : "") + (info.param.withTime ? "_time" : "");
+            + (info.param.closing ? "_closing" : "") + (info.param.withTime ? "_time" : "") + system;
     });
 
 } // namespace

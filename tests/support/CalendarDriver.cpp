@@ -1,6 +1,7 @@
 #include "support/CalendarDriver.h"
 
 #include "calendar/CalCtrl.h"
+#include "core/IException.h"
 #include "picker/Calendar.h"
 #include "picker/DoneButton.h"
 #include "picker/TimeRow.h"
@@ -209,8 +210,38 @@ std::string CalendarDriver::focusedDayName() const
     return day ? day->accessibleName() : "no day has the focus";
 }
 
+std::optional<CalendarSystem::Month> CalendarDriver::shownSystemMonth() const
+{
+    const CalendarSystem* system = m_calendar.calCtrl().calendarSystem();
+    if (!system)
+        return std::nullopt;
+    const CalendarSystem::Month laidOut = system->monthOf(m_calendar.calCtrl().date());
+    const auto named = [&](const StaticText& label, const std::string& text) {
+        return !label.isVisible() || trimmed(label.text()) == trimmed(text);
+    };
+    for (int away = -14; away <= 14; ++away) {
+        try {
+            const CalendarSystem::Month month = system->monthsOn(laidOut, away);
+            const bool hidden = !m_calendar.controls().monthLabel().isVisible() || !m_calendar.controls().yearLabel().isVisible();
+            if (hidden && away != 0)
+                continue; // a hidden label is read as the month laid out
+            if (named(m_calendar.controls().monthLabel(), system->monthName(month))
+                && named(m_calendar.controls().yearLabel(), system->yearText(month)))
+                return month;
+        } catch (const IException&) {
+            // past the supported dates
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<DateValue> CalendarDriver::shownDate(int cell) const
 {
+    if (m_calendar.calCtrl().calendarSystem()) {
+        const std::optional<CalendarSystem::Month> month = shownSystemMonth();
+        const int day = numberIn(CalendarSystem::asciiDigits(m_calendar.controls().buttonForCell(cell).text()));
+        return month ? CalendarSystem::dayOf(*month, day) : std::nullopt;
+    }
     const int day = numberIn(m_calendar.controls().buttonForCell(cell).text());
     const int month = shownMonth();
     const int year = shownYear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/CalendarSystem.h"
+
 #include "core/DateValue.h"
 #include "platform/DateLocale.h"
 #include "support/CalendarInput.h"
@@ -59,6 +61,9 @@ public:
     // as the month or year the grid lays out, which is what the fields are there to change.
     int shownMonth() const;
     int shownYear() const;
+    // In another calendar system: the month the two labels name together, sought among the
+    // months around the one laid out; none when they name none of those.
+    std::optional<CalendarSystem::Month> shownSystemMonth() const;
     // The list of months or another popup, while open.
     QWidget* openPopup() const;
     // Whether a click on `control` now lands on an open popup that lies over it.

@@ -118,9 +118,13 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
 {
     const Calendar& calendar = driver.calendar();
     const DateValue laidOut = calendar.calCtrl().date();
-    if (driver.shownMonth() != laidOut.month())
+    if (const CalendarSystem* system = calendar.calCtrl().calendarSystem()) {
+        if (driver.shownSystemMonth() != system->monthOf(laidOut))
+            return "the labels read \"" + calendar.controls().monthLabel().text() + "\" and \""
+                + calendar.controls().yearLabel().text() + "\" over the days of " + said(laidOut);
+    } else if (driver.shownMonth() != laidOut.month())
         return "the month's name reads \"" + calendar.controls().monthLabel().text() + "\" over the days of " + said(laidOut);
-    if (driver.shownYear() != laidOut.year())
+    if (!calendar.calCtrl().calendarSystem() && driver.shownYear() != laidOut.year())
         return "the year reads \"" + calendar.controls().yearLabel().text() + "\" under the days of " + said(laidOut);
     if (calendar.controls().yearLabel().isVisible() == calendar.yearChooser().isOpen())
         return calendar.yearChooser().isOpen() ? "the year's label shows over the open year's field"
@@ -129,8 +133,12 @@ std::optional<std::string> ChosenIsShownRule::checkWindow(const CalendarDriver& 
     if (const NumberField* field = calendar.yearChooser().field(); calendar.yearChooser().isOpen() && field) {
         const std::string typed = field->text();
         const bool whole = typed.size() == 4 && typed.find_first_not_of("0123456789") == std::string::npos;
-        if (whole && m_days.range().first.year() <= std::stoi(typed) && std::stoi(typed) <= m_days.range().last.year()
-            && std::stoi(typed) != laidOut.year())
+        // In another system, its years.
+        const CalendarSystem* system = calendar.calCtrl().calendarSystem();
+        const int firstYear = system ? system->monthOf(m_days.range().first).year : m_days.range().first.year();
+        const int lastYear = system ? system->monthOf(m_days.range().last).year : m_days.range().last.year();
+        const int shownYear = system ? system->monthOf(laidOut).year : laidOut.year();
+        if (whole && firstYear <= std::stoi(typed) && std::stoi(typed) <= lastYear && std::stoi(typed) != shownYear)
             return "the year's field holds " + typed + " over the days of " + said(laidOut);
     }
     if (const int cell = driver.focusedCell()) {

@@ -142,13 +142,17 @@ std::optional<std::string> DaysShownRule::checkSigns(const CalendarDriver& drive
 {
     const Calendar& calendar = driver.calendar();
     const MonthGrid grid = calendar.calCtrl().grid();
-    const DateValue first = calendar.calCtrl().date();
-    // A press leaves the controller on the day it took; the month's steps count from there.
-    if (first.day() != 1)
+    const CalCtrl& controller = calendar.calCtrl();
+    const DateValue first = controller.date();
+    // A press leaves the controller on the day it took; the month's steps count from the first.
+    if (first != controller.shownDay(1).value_or(first))
         return "the controller stands on " + first.formatted(DateFormats::isoDate) + ", not on the first of its month";
     int runStart = 0, runEnd = 0, runs = 0;
     for (int day = 1; day <= grid.length(); ++day) {
-        const DateValue date(first.month(), day, first.year());
+        const std::optional<DateValue> shown = controller.shownDay(day);
+        if (!shown)
+            continue;
+        const DateValue date = *shown;
         const PushButton::Sign sign = calendar.controls().buttonForCell(grid.cellOf(day)).sign();
         const std::string where = date.formatted(DateFormats::isoDate);
         if (m_mode == DaySelection::Mode::multiple) {
