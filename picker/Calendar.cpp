@@ -7,6 +7,7 @@
 #include "picker/CalendarPrompt.h"
 #include "picker/CalendarSpeech.h"
 #include "picker/DateEntry.h"
+#include "picker/GregorianDateLine.h"
 #include "picker/GridKeyboard.h"
 #include "picker/MarkedDays.h"
 #include "picker/MonthChooser.h"
@@ -148,6 +149,7 @@ ScrollPane* Calendar::promptPane() const
 Calendar& Calendar::showDay(DateValue day)
 {
     m_keyboard->goTo(day, GridKeyboard::Follow::focus);
+    followFocus();
     return *this;
 }
 
@@ -157,8 +159,14 @@ Calendar& Calendar::setCalendarSystem(std::shared_ptr<const CalendarSystem> syst
     if (!system && !m_calCtrl->calendarSystem())
         return *this;
     const DateValue focused = m_keyboard->focusDate();
+    if (system && !m_gregorianLine)
+        m_gregorianLine = std::make_unique<GregorianDateLine>(*this);
+    if (m_gregorianLine)
+        m_gregorianLine->label().show(system != nullptr);
     m_calCtrl->setCalendarSystem(std::move(system));
     m_keyboard->layOutAt(focused);
+    followFocus();
+    placeControls();
     return *this;
 }
 
@@ -175,6 +183,7 @@ Calendar& Calendar::setDayRules(const DayRules& rules)
     // The focused day may have closed: the focus moves to the nearest that can be chosen.
     m_keyboard->goTo(m_keyboard->focusDate(),
         m_keyboard->isInGrid() ? GridKeyboard::Follow::focus : GridKeyboard::Follow::tabStopOnly);
+    followFocus();
     m_speech->renameDays();
     return *this;
 }
@@ -261,6 +270,8 @@ void Calendar::layoutStarted()
     if (m_selection)
         m_selection->monthLaidOut();
     m_marks->monthLaidOut();
+    if (m_gregorianLine)
+        m_gregorianLine->follow(m_keyboard->focusDate());
     // A step by the grid's keys is heard in the name of the day that takes the focus; any
     // other is told.
     m_speech->monthLaidOut(m_ready && !m_keyboard->layoutHeardInDayName());
@@ -306,6 +317,8 @@ void Calendar::wheelTurned(int notches, bool shift)
 
 void Calendar::followFocus()
 {
+    if (m_gregorianLine)
+        m_gregorianLine->follow(m_keyboard->focusDate());
     if (m_selection)
         m_selection->follow(m_keyboard->focusDate());
 }

@@ -33,6 +33,7 @@ class CalendarSpeech;
 class ControlGroup;
 class DateEntry;
 class FrameTitle;
+class GregorianDateLine;
 class GridKeyboard;
 class MarkedDays;
 class MonthChooser;
@@ -240,4 +241,5 @@ private:
     std::unique_ptr<PickSelection> m_selection;
     std::unique_ptr<MarkedDays> m_marks;
     std::unique_ptr<TimeRow> m_timeRow;
+    std::unique_ptr<GregorianDateLine> m_gregorianLine;
 };

@@ -113,6 +113,9 @@ constexpr int timeRowHeight = 82;
 constexpr IRectangle timeField { 8, 52, 90, 26 };
 constexpr IRectangle timeDoneButton { 205, 52, 82, 26 };
 constexpr IRectangle timeMessage { 4, 2, 287, 46 };
+// In another calendar system, the focused day's Gregorian date, in the grid's last row beside
+// its two cells.
+constexpr IRectangle gregorianDate { 88, 51, 204, 21 };
 
 // Window ids are partWindowId plus these offsets; day button n has offset n.
 enum IdOffset : unsigned long {
@@ -134,6 +137,7 @@ enum IdOffset : unsigned long {
     timeFieldId, // with a time of day: the time, its "Done" and what will be printed
     timeDoneButtonId,
     timeMessageId,
+    gregorianDateId,
 };
 
 // The rectangle each control is designed at, by its id offset, the late ones too; the
@@ -161,6 +165,7 @@ constexpr IRectangle designedRect(unsigned long id)
     case timeFieldId: return timeField;
     case timeDoneButtonId: return timeDoneButton;
     case timeMessageId: return timeMessage;
+    case gregorianDateId: return gregorianDate;
     default: return {};
     }
 }
@@ -192,6 +197,7 @@ inline std::string controlName(unsigned long id)
     case timeFieldId: return "timeField";
     case timeDoneButtonId: return "timeDone";
     case timeMessageId: return "timeMessage";
+    case gregorianDateId: return "gregorianDate";
     default: return "control" + std::to_string(id);
     }
 }

@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -92,6 +94,32 @@ TEST(CalendarSystemGrid, KeysStepTheSystemsMonthsAndEnterChoosesTheGregorianDay)
     open.press(Qt::Key_Left); // the next day in a right-to-left grid: 1 Esfand, on the next month
     open.press(Qt::Key_Return);
     EXPECT_EQ(open.calendar().chosenDate(), DateValue(2, 20, 2027));
+}
+
+// Under another system's grid the focused day's Gregorian date is in sight, and follows the
+// keys; the Gregorian calendar has no such line.
+TEST(CalendarSystemGrid, TheFocusedDaysGregorianDateStaysInSight)
+{
+    const UsedLocale locale("en_US");
+    const FixedToday today(2026, 12, 16);
+    const auto shownLine = [](const Calendar& calendar) {
+        QStringList shown;
+        for (const QLabel* label : calendar.widget()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains("20"))
+                shown << label->text();
+        }
+        return shown;
+    };
+    {
+        FactoryCalendar persian(DateValue(1, 3, 2027), {}, std::make_shared<const CalendarSystem>(Kind::persian, "en_US"));
+        EXPECT_EQ(shownLine(persian.calendar()), QStringList { "Sunday, January 3, 2027" });
+        persian.press(Qt::Key_PageDown); // 13 Bahman 1405
+        EXPECT_EQ(shownLine(persian.calendar()), QStringList { "Tuesday, February 2, 2027" });
+        persian.press(Qt::Key_Right);
+        EXPECT_EQ(shownLine(persian.calendar()), QStringList { "Wednesday, February 3, 2027" });
+    }
+    const FactoryCalendar gregorian(DateValue(1, 3, 2027));
+    EXPECT_EQ(shownLine(gregorian.calendar()), QStringList { "2027" }) << "the year alone";
 }
 
 // A date typed in the grid is read in the shown system, in ASCII digits or the locale's.
