@@ -93,7 +93,7 @@ TEST(CalendarSystemGrid, KeysStepTheSystemsMonthsAndEnterChoosesTheGregorianDay)
     open.press(Qt::Key_End); // 30 Bahman
     open.press(Qt::Key_Left); // the next day in a right-to-left grid: 1 Esfand, on the next month
     open.press(Qt::Key_Return);
-    EXPECT_EQ(open.calendar().chosenDate(), DateValue(2, 20, 2027));
+    EXPECT_EQ(open.chosen(), DateValue(2, 20, 2027));
 }
 
 // Under another system's grid the focused day's Gregorian date is in sight, and follows the
@@ -150,7 +150,7 @@ TEST(CalendarSystemGrid, ADateTypedIsReadInTheSystem)
         ASSERT_NE(open.focusedCell(), 0);
         EXPECT_EQ(open.shownDate(open.focusedCell()), day);
         open.press(Qt::Key_Return);
-        EXPECT_EQ(open.calendar().chosenDate(), day);
+        EXPECT_EQ(open.chosen(), day);
     }
 }
 
